@@ -1,0 +1,12 @@
+#include "builder/Contents.h"
+
+namespace kivo::content {
+
+Recipes allRecipes()
+{
+    // The slowest come first, so that the quick ones fill the idle cores at the end.
+    Recipes recipes;
+    return recipes;
+}
+
+} // namespace kivo::content
