@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kivo {
+
+enum class PixelFormat { RGBA8888 = 0, RGB565 = 2, RGBA4444 = 6 };
+
+} // namespace kivo
