@@ -1,0 +1,11 @@
+#include "leveldata/records/PolarizedObjectData.h"
+
+namespace kivo {
+
+void PolygonData::resetValues()
+{
+    m_radius = 0;
+    resetPoints();
+}
+
+} // namespace kivo
