@@ -1,0 +1,152 @@
+#pragma once
+
+#include "enemies/ReservedFireflies.h"
+#include "engine/core/Color.h"
+#include "frame/NodePauseResume.h"
+#include "leveldata/records/EnemyDataBaseClass.h"
+
+#include <string>
+#include <string_view>
+
+namespace kivo {
+
+class CreatureFigure;
+class MoveController;
+class NodeHighlight;
+class SheetSprite;
+class Sprite;
+
+enum class EnemyType { Basic = 0, Pique = 1, Spider = 3 };
+
+/// What all enemies share: lives, a set of named animations, a red highlight that shows through the darkness, and
+/// the friendly creature with three fireflies that is left when they die.
+class EnemyBaseClass : public NodePauseResume, public PauseableObjectProtocol {
+public:
+    ~EnemyBaseClass() override;
+
+    bool init() override;
+    /// Follows `init`. An enemy that is not `alive` starts as its friendly creature.
+    bool initWithGameData(EnemyDataBaseClass* data, bool alive);
+
+    /// A stomp or a thrown shot; ignored while the enemy is still hurt from the last.
+    void decrementLife();
+    /// Shows and plays the named animation and hides the others; an unknown name hides all.
+    virtual void setAnimation(std::string_view name);
+    virtual void updateFacing();
+    void startPNJAnimation();
+    void spawnFireflies(bool animated) { m_reserved.release(getPosition(), animated); }
+
+    void startMoveController();
+    void stopMoveController();
+    void resumeMove();
+
+    void show() { setShown(true); }
+    void hide() { setShown(false); }
+    void hideHighlight();
+    Color3 getColor() const { return m_color; }
+    void setColor(Color3 color);
+    static Color3 getRandomColor();
+
+    bool isSoftPausable() const override { return true; }
+    void resumeTimersForHierarchy() override;
+    void softPauseTimersForHierarchy() override;
+
+    bool getBIsDead() const { return m_isDead; }
+    void setBIsDead(bool dead) { m_isDead = dead; }
+    bool getBIsHurt() const { return m_isHurt; }
+    void setBIsHurt(bool hurt) { m_isHurt = hurt; }
+    /// The centre of the hero's contact test.
+    Point getCollideWithKivoOrigin() const { return m_collideWithKivoOrigin; }
+    void setCollideWithKivoOrigin(Point origin) { m_collideWithKivoOrigin = origin; }
+    int getLifeCount() const { return m_lifeCount; }
+    void setLifeCount(int lives) { m_lifeCount = lives; }
+    EnemyType getEnemyType() const { return m_enemyType; }
+    float getRadius() const { return m_radius; }
+    void setRadius(float radius) { m_radius = radius; }
+    Point getPrevPos() const { return m_prevPos; }
+    /// +1 facing right, -1 facing left.
+    int getDirection() const { return m_direction; }
+    MoveController* getMoveController() const { return m_moveController; }
+    void setMoveController(Weak<MoveController> mover) { m_moveController = std::move(mover); }
+    const std::vector<Ref<Firefly>>& getArrayFirefliesReserved() const { return m_reserved.fireflies(); }
+    const std::string& getCurrentAnimation() const { return m_currentAnimation; }
+    NodePauseResume* getAnimationNode() const { return m_animationNode; }
+    NodeHighlight* getHighlight() const { return m_highlight; }
+    Sprite* getGlow() const { return m_glow; }
+    CreatureFigure* getCreature() const { return m_creature; }
+
+protected:
+    /// The numbers that set one kind apart from the others.
+    struct Traits {
+        EnemyType type;
+        int lives;
+        float radius;
+        /// Seconds of safety after a hit.
+        float hurtTime;
+        /// How far below the enemy's centre its creature stands.
+        float creatureDrop;
+    };
+
+    /// One of the enemy's animations.
+    struct Look {
+        std::string_view name;
+        std::string_view image;
+        int rows;
+        int columns;
+        int frames;
+        int zOrder = 0;
+        bool takesTint = true;
+    };
+
+    explicit EnemyBaseClass(const Traits& traits);
+
+    /// Adds the kind's looks and starts the first.
+    virtual void initAnimations() = 0;
+    /// Runs when the hurt animation ends.
+    virtual void checkIfDead();
+
+    /// A look loops, unless it is given something to do at its end.
+    void addLook(Node& parent, const Look& look, std::function<void()> atEnd = {});
+    Sprite* spriteOf(std::string_view name) const;
+    void recoverFromHit();
+    void placeGlow(Point offset);
+    void removeGlow();
+
+private:
+    struct LookSprite {
+        Look look;
+        Ref<SheetSprite> sprite;
+        ActionRef action;
+    };
+
+    void initPNJAnimations();
+    void initHighlight();
+    void deactivateHurt() { m_isHurt = false; }
+    void setShown(bool shown);
+
+    EnemyType m_enemyType;
+    int m_lifeCount;
+    float m_radius;
+    float m_hurtTime;
+    float m_creatureDrop;
+
+    Ref<EnemyDataBaseClass> m_data;
+    bool m_isDead = false;
+    bool m_isHurt = false;
+    Point m_collideWithKivoOrigin;
+    Point m_prevPos;
+    int m_direction = 0;
+    Weak<MoveController> m_moveController;
+    ReservedFireflies m_reserved;
+
+    /// Mirrored for facing.
+    Ref<NodePauseResume> m_animationNode;
+    std::vector<LookSprite> m_looks;
+    std::string m_currentAnimation;
+    Color3 m_color = COLOR_WHITE;
+    Ref<CreatureFigure> m_creature;
+    Ref<NodeHighlight> m_highlight;
+    Ref<Sprite> m_glow;
+};
+
+} // namespace kivo

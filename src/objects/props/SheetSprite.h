@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Sprite.h"
+
+#include <string_view>
+
+namespace kivo {
+
+/// An image that holds the frames of an animation in a grid, in reading order.
+struct SheetLayout {
+    std::string_view image;
+    int rows = 0;
+    int columns = 0;
+    int cellWidth = 0;
+    int cellHeight = 0;
+    /// The animation ends here or with the grid, whichever comes first.
+    int frames = 0;
+};
+
+/// A sprite that shows the first cell of a sheet and can play it.
+class SheetSprite final : public Sprite {
+public:
+    static SheetSprite* create(const SheetLayout& layout);
+
+    bool initWithLayout(const SheetLayout& layout);
+
+    const Animation& getAnimation() const { return m_animation; }
+    void playForever() { runAction(act::repeatForever(act::animate(m_animation))); }
+    void playOnce() { runAction(act::animate(m_animation)); }
+
+private:
+    Animation m_animation;
+};
+
+/// Stretches a node so that its content covers the size.
+void scaleToSize(Node& node, Size size);
+
+} // namespace kivo
