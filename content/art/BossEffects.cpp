@@ -125,8 +125,8 @@ void addBossEffects(Recipes& recipes)
     storm("trou_noir02", [] { return sprite(256, 256, drawCorona); });
     storm("trou_noir03", [] { return sprite(256, 256, drawRipple); });
     storm("boss_eclair01", [] { return columnBolt(286, 312, {0.94, 0.05}, {0.5, 0.93}, 2); });
-    storm("boss_eclair02", [] { return columnBolt(175, 312, {0.86, 0.05}, {0.62, 0.93}, 7); });
-    storm("boss_eclair03", [] { return columnBolt(266, 353, {0.06, 0.05}, {0.5, 0.86}, 12); });
+    storm("boss_eclair02", [] { return columnBolt(175, 312, {0.76, 0.05}, {0.58, 0.93}, 7); });
+    storm("boss_eclair03", [] { return columnBolt(266, 353, {0.12, 0.05}, {0.5, 0.86}, 12); });
     storm("thunder02", [] { return strayBolt(1, white); });
     storm("thunder03", [] { return strayBolt(5, white); });
     storm("huge_beam", hugeBeam);

@@ -69,8 +69,8 @@ void drawFirefly(Canvas& canvas, double t)
 {
     constexpr Color shell = rgb(0x6b3410);
     const double beat = wave(t + 0.1);
-    canvas.glow({0, 2}, 30 + beat, palette::amber.faded(0.5));
-    canvas.glow({0, 2}, 18, palette::gold.faded(0.9));
+    canvas.glow({0, 2}, 30 + beat, palette::gold.faded(0.6));
+    canvas.glow({0, 2}, 17, palette::gold.lighter(0.4));
 
     for (const double side : {-1, 1}) {
         const auto mirrored = canvas.placed({0, -4});

@@ -140,8 +140,16 @@ void drawExitWell(Canvas& canvas)
 
 void drawExitWreath(Canvas& canvas)
 {
-    const Brush gilt = Brush::radial({}, 100, {{0.68, palette::amber.darker(0.15)}, {0.95, palette::cream}});
-    canvas.fill(repeatedAround(Path::leaf(polar(0, 69), polar(0.42, 98), 17, -5), 14), gilt);
+    const Brush gilt = Brush::radial({}, 100, {{0.7, palette::amber}, {0.95, palette::cream}});
+    const Path petals = repeatedAround(Path::ellipse({80, 0}, 19, 14), 10);
+    canvas.layer(1, [&] {
+        canvas.softFill(petals, palette::gold.faded(0.7), 4);
+        canvas.fill(repeatedAround(Path::leaf({66, 0}, {102, 0}, 20), 10).rotated(tau / 20),
+                    palette::teal.lighter(0.2));
+        canvas.fill(petals, gilt);
+        canvas.blend(Blend::Erase);
+        canvas.fill(Path::circle({}, 68), palette::black);
+    });
     canvas.stroke(Path::circle({}, 70), palette::amber.darker(0.25), 9);
     strokeGlowing(canvas, Path::circle({}, 70), palette::gold, 4);
 }

@@ -66,8 +66,8 @@ void drawSpark(Canvas& canvas)
 
 void drawStar(Canvas& canvas)
 {
-    canvas.glow({}, 44, white.faded(0.75));
-    canvas.fill(twinkle({}, 52).add(twinkle({}, 26).rotated(pi / 4)), white);
+    canvas.glow({}, 58, white.faded(0.7));
+    canvas.fill(twinkle({}, 44).scaled(0.7, 1), white);
 }
 
 void drawLeaf(Canvas& canvas)

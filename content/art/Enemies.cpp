@@ -53,8 +53,8 @@ void drawWalkerFace(Canvas& canvas, double flash)
 void drawSpiderLeg(Canvas& canvas, Point hip, double reach, double cycle, Color color, Color markings)
 {
     const Point toe = Point{reach, enemyFootDrop - 0.5} + step(cycle, 5.5, 7);
-    const Point knee{mix(hip.x, toe.x, 0.82), mix(-14, -37, std::abs(reach) / 46) + (toe.y - enemyFootDrop) * 0.6};
-    const Path shin = Path::taper({knee, mix(knee, toe, 0.45) + Point{reach * 0.09, 0}, toe}, 4.6, 1.2);
+    const Point knee{mix(hip.x, toe.x, 0.95), mix(14, -36, std::abs(reach) / 50) + (toe.y - enemyFootDrop) * 0.6};
+    const Path shin = Path::taper({knee, mix(knee, toe, 0.45) + Point{reach * 0.09, 0}, toe}, 5.4, 1.6);
     fillRimLit(canvas, Path::taper({hip, knee}, 4.4, 3.4).add(shin), color, {palette::orchid.faded(0.6), {-0.9, 0.7}});
     canvas.glow(knee, 5.5, markings.faded(0.8));
     canvas.fill(Path::circle(knee, 1.6), markings.lighter(0.4));
@@ -141,9 +141,9 @@ void drawSpider(Canvas& canvas, const EnemyPose& pose, Color markings)
     const Color far = mix(palette::gloom, palette::violet, 0.18).lighter(pose.flash);
 
     double phase = 0;
-    for (const double reach : {-46, -31, -15, 16, 32, 46}) {
+    for (const double reach : {-48, -33, -18, 18, 33, 48}) {
         const Point hip = shell + Point{reach * 0.2, 4};
-        drawSpiderLeg(canvas, hip, reach, stride + phase, std::abs(std::abs(reach) - 31) < 2 ? far : near, markings);
+        drawSpiderLeg(canvas, hip, reach, stride + phase, std::abs(reach) == 33 ? far : near, markings);
         phase += 0.45;
     }
     const auto body = canvas.placed(shell, 1, 0.04 * wave(stride));
@@ -189,8 +189,8 @@ void drawEnemyFreed(Canvas& canvas, double t, const Enemy& enemy)
     Random random(3);
     const double boil = ramp(0.15, 1, t);
     for (int puff = 0; puff < 10; ++puff) {
-        const Point drift = polar(tau * puff / 10, random.between(28, 42) * std::sqrt(boil));
-        const Path smoke = Path::circle({drift.x, 6 + drift.y * 0.55 - 14 * boil}, 10 * bump(0, 1, std::sqrt(boil)));
+        const Point drift = polar(tau * puff / 10, 18 + random.between(12, 28) * std::sqrt(boil));
+        const Path smoke = Path::circle({drift.x, 6 + drift.y * 0.7 - 12 * boil}, 10 * bump(0, 1, std::sqrt(boil)));
         canvas.softFill(smoke, palette::violet.faded(0.8 * (1 - boil)), 1.5);
     }
 

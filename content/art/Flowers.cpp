@@ -8,7 +8,7 @@ namespace kivo::content {
 namespace {
 
 constexpr Color sleepingGreen = rgb(0x2f6577);
-constexpr Color sleepingPetal = rgb(0x8f9cd6);
+constexpr Color sleepingPetal = rgb(0x9aa6f2);
 
 struct Bud {
     Point at; ///< Where the game puts the glow that counts its fireflies.
@@ -24,7 +24,7 @@ struct Plant {
 };
 
 const Plant flower{
-    .stem = {{0, footprint::flower.aboveGround + 1}, {-1.8, 16}, {1.6, -6}, {1.4, -26}},
+    .stem = {{0, footprint::flower.aboveGround}, {-1.8, 16}, {1.6, -6}, {1.4, -26}},
     .stemWidth = 3.6,
     .leafLength = 21,
     .crown = {{1.4, -28}, 11.5},
@@ -32,7 +32,7 @@ const Plant flower{
 };
 
 const Plant giantFlower{
-    .stem = {{4, footprint::giantFlower.aboveGround + 3}, {10, 70}, {-4, 5}, {3, -50}, {9, -92}},
+    .stem = {{4, footprint::giantFlower.aboveGround}, {10, 70}, {-4, 5}, {3, -50}, {9, -92}},
     .stemWidth = 19,
     .leafLength = 76,
     .crown = {{9, -98}, 40},
@@ -59,15 +59,33 @@ Path stems(const Plant& plant)
     return shape;
 }
 
-void drawLeaves(Canvas& canvas, const Plant& plant, Color green, double bloom)
+void drawLeaf(Canvas& canvas, Point root, double tilt, double length, Color green)
 {
-    const Point root = plant.stem.front();
-    for (const double tilt : {-0.8, 0.72, -1.3, 1.26}) {
-        const double length = plant.leafLength * (0.5 + 0.36 * std::abs(tilt));
-        const Point tip = root + polar(tilt * (1.08 - 0.1 * bloom) - pi / 2, length);
-        const Color shade = green.darker(std::abs(tilt) < 1 ? 0.3 : 0);
-        canvas.fill(Path::leaf(root, tip, length * 0.3, -tilt * length * 0.1),
-                    Brush::linear(root, tip, {{0, shade.darker(0.35)}, {1, mix(shade, palette::mint, 0.45)}}));
+    const auto leaf = canvas.placed(root, length, tilt);
+    const double bend = -0.1 * tilt;
+    canvas.fill(Path::leaf({}, {0, -1}, 0.3, bend),
+                Brush::vertical(0, -1, {{0, green.darker(0.35)}, {1, mix(green, palette::mint, 0.45)}}));
+    canvas.fill(Path::taper({{0, -0.05}, {bend * 0.75, -0.42}, {bend * 0.2, -0.9}}, 0.025, 0.004),
+                palette::mint.faded(0.4));
+}
+
+void drawBranchLeaves(Canvas& canvas, const Plant& plant, Color green, double bloom)
+{
+    for (const Bud& bud : plant.buds) {
+        const double side = bud.at.x < 0 ? -1 : 1;
+        const Points branch = branchTo(plant, bud);
+        drawLeaf(canvas, alongSpline(branch, 0.45), side * (1.95 - 0.2 * bloom), bud.radius * 1.45, green);
+    }
+    drawLeaf(canvas, alongSpline(plant.stem, 0.8), -0.9, plant.leafLength * 0.5, green);
+}
+
+void drawRosette(Canvas& canvas, const Plant& plant, Color green, double bloom)
+{
+    const Point root = plant.stem.front() + Point{0, plant.stemWidth * 0.45};
+    for (const double tilt : {-0.45, 0.4, -0.85, 0.8, -1.28, 1.25}) {
+        const double spread = std::abs(tilt);
+        drawLeaf(canvas, root, tilt * (1.08 - 0.1 * bloom), plant.leafLength * (0.5 + 0.36 * spread),
+                 green.darker(0.4 - 0.3 * spread));
     }
 }
 
@@ -76,27 +94,37 @@ void drawBlossom(Canvas& canvas, const Bud& bud, double tilt, double bloom)
     const auto blossom = canvas.placed(bud.at, bud.radius, tilt);
     canvas.glow({}, 1.55, palette::gold.faded(0.65 * bloom));
 
+    for (int petal = 0; petal < 7; ++petal) {
+        canvas.fill(Path::leaf({}, polar((petal + 0.5) * tau / 7 - pi / 2, 0.92 * bloom), 0.5 * bloom),
+                    Brush::radial({}, 1, {{0.4, palette::amber.darker(0.15)}, {0.9, palette::gold}}));
+    }
+
     // Shut, the petals fold over one another into a bud; open, they fan out round the heart.
     const Point base{0, mix(0.6, 0, bloom)};
-    const Color inner = mix(sleepingPetal.darker(0.45), palette::amber, bloom);
+    const Color inner = mix(palette::dusk, palette::amber, bloom);
     const Color outer = mix(sleepingPetal.lighter(0.25), palette::cream, bloom);
     for (const int petal : {-3, 3, -2, 2, -1, 1, 0}) {
         const double angle = petal * mix(0.15, tau / 7, bloom) - pi / 2;
         const Point tip = base + polar(angle, mix(1.42 - 0.09 * std::abs(petal), 1, bloom));
-        const double depth = 0.12 * std::abs(petal) * (1 - bloom);
-        canvas.fill(Path::leaf(base, tip, mix(0.7, 0.56, bloom)),
-                    Brush::linear(base, tip, {{0.1, inner.darker(depth)}, {0.75, outer.darker(depth)}}));
+        const double depth = 0.17 * std::abs(petal) * (1 - bloom);
+        canvas.fill(
+            Path::leaf(base, tip, mix(0.7, 0.56, bloom)),
+            Brush::linear(base, tip,
+                          {{0.1, mix(inner, palette::indigo, depth)}, {0.75, mix(outer, palette::indigo, depth)}}));
     }
     canvas.glow({}, 0.62 * bloom, palette::gold);
-    canvas.fill(Path::circle({}, 0.22 * bloom), palette::white);
+    canvas.fill(Path::circle({}, 0.17 * bloom), palette::white);
+    for (int stamen = 0; stamen < 12; ++stamen)
+        canvas.fill(Path::circle(polar(tau * stamen / 12, 0.29 * bloom), 0.04 * bloom), palette::white);
 }
 
 void drawPlant(Canvas& canvas, const Plant& plant, double bloom)
 {
     const Color green = mix(sleepingGreen, palette::teal.lighter(0.08), bloom);
     const Color rim = mix(palette::haze, palette::mint, bloom);
+    drawBranchLeaves(canvas, plant, green, bloom);
     fillRimLit(canvas, stems(plant), green, {rim.faded(0.85), Point{0.2, 0.12} * std::pow(plant.stemWidth, 0.8)});
-    drawLeaves(canvas, plant, green, bloom);
+    drawRosette(canvas, plant, green, bloom);
     for (const Bud& bud : plant.buds)
         drawBlossom(canvas, bud, bud.at.x < 0 ? -0.6 : 0.6, bloom);
     drawBlossom(canvas, plant.crown, 0, bloom);
@@ -129,7 +157,8 @@ void drawMeadowPatch(Canvas& canvas, double growth, Color blossoms)
     constexpr int blades = 46;
     Random random(21);
     for (int blade = 0; blade < blades; ++blade) {
-        const double x = random.around(50);
+        // Strewn evenly, but not in order, so that the blades overlap both ways.
+        const double x = mix(-50, 50, blade * 19 % blades / (blades - 1.0)) + random.around(1);
         const double delay = std::abs(x) / 110;
         const double grown = smoothRamp(delay, delay + 0.5, growth);
         const double height = random.between(12, 36) * (1 - std::abs(x) / 90) * grown;

@@ -28,7 +28,7 @@ Path twinkle(Point centre, double radius)
     Path path;
     path.moveTo(centre + polar(0, radius));
     for (int tip = 1; tip <= 4; ++tip)
-        path.quadTo(centre + polar((tip - 0.5) * pi / 2, radius * 0.16), centre + polar(tip * pi / 2, radius));
+        path.quadTo(centre + polar((tip - 0.5) * pi / 2, radius * 0.06), centre + polar(tip * pi / 2, radius));
     return path.close();
 }
 

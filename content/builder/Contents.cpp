@@ -6,6 +6,7 @@ Recipes allRecipes()
 {
     // The slowest come first, so that the quick ones fill the idle cores at the end.
     Recipes recipes;
+    addMovies(recipes);
     addArt(recipes);
     return recipes;
 }
