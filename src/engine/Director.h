@@ -4,6 +4,8 @@
 
 namespace kivo {
 
+class RenderTexture;
+
 /// Knows the window and runs one scene in it; any node can be the scene.
 class Director final {
 public:
@@ -40,6 +42,7 @@ public:
 
 private:
     void swapScenes();
+    void retireScene();
 
     Size m_winSize;
     double m_interval = 1.0 / 60;
@@ -48,7 +51,7 @@ private:
     Ref<Node> m_scene;
     Ref<Node> m_nextScene;
     float m_nextFadeSeconds = 0;
-    Ref<class RenderTexture> m_lastPicture;
+    Ref<RenderTexture> m_lastPicture;
     float m_fadeSeconds = 0;
     float m_fadeLeft = 0;
 };

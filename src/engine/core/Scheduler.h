@@ -35,6 +35,8 @@ public:
 
     void add(Ref<Task> task) { m_incoming.push_back(std::move(task)); }
     void tick(float dt);
+    /// Lets go of all tasks, and so of what their actions hold.
+    void clear();
 
 private:
     void admitIncoming();

@@ -15,7 +15,8 @@ public:
 
     void addStandardListener(Layer& layer, int priority = 0);
     void addTargetedListener(Layer& layer, int priority, bool swallowsTouches);
-    void removeListener(const Layer& layer);
+    /// The touches that it has claimed are cancelled for it.
+    void removeListener(Layer& layer);
 
     void dispatch(TouchPhase phase, std::span<const TouchPoint> points);
     /// Cancels every finger that is down.
@@ -34,9 +35,12 @@ private:
     void add(Listener listener);
     Ref<Touch> track(TouchPhase phase, const TouchPoint& point);
     static bool offer(Listener& listener, TouchPhase phase, Touch& touch);
+    bool isSwallowed(const Touch& touch) const;
 
     Listeners m_listeners;
     std::vector<Ref<Touch>> m_fingers;
+    /// These stay hidden from standard listeners even if whoever swallowed them has left.
+    std::vector<Weak<Touch>> m_swallowed;
 };
 
 } // namespace kivo

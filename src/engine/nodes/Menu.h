@@ -17,7 +17,6 @@ public:
     bool init() override { return initWithItems({}); }
     bool initWithItems(const std::vector<MenuItem*>& items);
 
-    void onExit() override;
     bool touchBegan(Touch& touch) override;
     void touchMoved(Touch& touch) override;
     void touchEnded(Touch& touch) override;

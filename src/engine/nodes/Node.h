@@ -155,6 +155,7 @@ private:
 
     void enterStage();
     void leaveStage();
+    void sortDrawOrder();
     void forEachChild(void (Node::*operation)());
     void startTimer(TimerMethod method, float interval, bool repeats);
 
@@ -171,7 +172,7 @@ private:
     bool m_paused = false;
     bool m_placedByCorner = false;
     bool m_drawOrderStale = false;
-    mutable bool m_axesStale = false;
+    mutable bool m_transformStale = false;
     mutable Transform m_transform;
 
     Node* m_parent = nullptr;

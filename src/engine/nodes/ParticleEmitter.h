@@ -120,7 +120,7 @@ private:
     void emit(float dt);
     Particle newParticle(Point birthplace) const;
     void advance(Particle& particle, float dt) const;
-    Point placeInParticleSpace() const;
+    Transform transformToParticleSpace() const;
 
     ParticleSettings m_settings;
     Ref<Texture> m_texture;

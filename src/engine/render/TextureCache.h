@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 
 #include <deque>
+#include <optional>
 #include <unordered_map>
 
 namespace kivo {
@@ -41,7 +42,8 @@ public:
 private:
     struct Request;
 
-    Texture* adopt(const std::string& path, const Image* image, PixelFormat format);
+    Texture* load(const std::string& path, PixelFormat format);
+    Texture* adopt(const std::string& path, const std::optional<Image>& image, PixelFormat format);
 
     bool m_punctual;
     PixelFormat m_defaultFormat = PixelFormat::RGBA8888;

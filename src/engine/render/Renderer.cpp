@@ -1,0 +1,127 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace kivo {
+
+namespace {
+
+bool changesNothing(Color4 color, BlendFunc blend)
+{
+    const bool keepsDestination =
+        blend.destination == BlendFactor::One || blend.destination == BlendFactor::OneMinusSourceAlpha;
+    return color.a == 0 && keepsDestination && (blend.source == BlendFactor::SourceAlpha || color == Color4{});
+}
+
+} // namespace
+
+Renderer::Renderer(RenderBackend& backend, Size windowSize) : m_backend(backend), m_windowSize(windowSize)
+{
+    bindTarget();
+}
+
+Quad Renderer::quadOver(const Rect& area, Color4 color) const
+{
+    // Each corner by itself, so that neighbouring tiles share theirs exactly.
+    return {{{m_transform.apply({area.minX(), area.minY()}), {0, 1}, color},
+             {m_transform.apply({area.maxX(), area.minY()}), {1, 1}, color},
+             {m_transform.apply({area.maxX(), area.maxY()}), {1, 0}, color},
+             {m_transform.apply({area.minX(), area.maxY()}), {0, 0}, color}}};
+}
+
+void Renderer::drawImage(Texture& texture, const Rect& source, const Rect& area, Color4 color, BlendFunc blend)
+{
+    const Size whole = texture.getContentSize();
+    Quad quad = quadOver(area, color);
+    for (Vertex& corner : quad) {
+        const Point pixel = source.origin + source.size.at(corner.uv.x, corner.uv.y);
+        corner.uv = {pixel.x / whole.width, pixel.y / whole.height};
+    }
+    drawQuad(quad, &texture, blend);
+}
+
+void Renderer::drawQuad(const Quad& quad, Texture* texture, BlendFunc blend)
+{
+    if (!canBeSeen(quad, blend))
+        return;
+    if (texture != m_batchTexture || blend != m_batchBlend) {
+        flush();
+        m_batchTexture = texture;
+        m_batchBlend = blend;
+    }
+    m_batch.push_back(quad);
+}
+
+bool Renderer::canBeSeen(const Quad& quad, BlendFunc blend) const
+{
+    const auto [a, b, c, d] = std::tie(quad[0].position, quad[1].position, quad[2].position, quad[3].position);
+    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
+    const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
+    const bool onTarget = right > 0 && left < m_targetSize.width && top > 0 && bottom < m_targetSize.height;
+    return onTarget && !(changesNothing(quad[0].color, blend) && changesNothing(quad[2].color, blend));
+}
+
+void Renderer::beginFrame()
+{
+    flush();
+    m_transform = {};
+    bindTarget();
+    clear({0, 0, 0, 1});
+}
+
+void Renderer::flush()
+{
+    if (m_batch.empty())
+        return;
+    m_backend.draw(m_batch, m_batchTexture ? m_batchTexture->handle() : RenderBackend::NO_TEXTURE, m_batchBlend);
+    if (!m_openTargets.empty())
+        m_openTargets.back().target->noteBatch(m_batch, m_batchTexture, m_batchBlend);
+    ++m_statistics.drawCalls;
+    m_statistics.quads += m_batch.size();
+    m_batch.clear();
+    m_batchTexture = nullptr;
+}
+
+void Renderer::pushTarget(RenderTarget& target)
+{
+    flush();
+    m_openTargets.push_back({&target, std::exchange(m_transform, {})});
+    bindTarget();
+}
+
+void Renderer::popTarget()
+{
+    if (m_openTargets.empty())
+        return;
+    flush();
+    m_transform = m_openTargets.back().outerTransform;
+    m_openTargets.pop_back();
+    bindTarget();
+}
+
+void Renderer::bindTarget()
+{
+    const Texture* texture = m_openTargets.empty() ? nullptr : &m_openTargets.back().target->texture();
+    m_targetSize = texture ? texture->getContentSize() : m_windowSize;
+    m_backend.setTarget(texture ? texture->handle() : RenderBackend::NO_TEXTURE, m_targetSize);
+}
+
+void Renderer::clear(ColorF color)
+{
+    flush();
+    m_backend.clear(color);
+    if (!m_openTargets.empty())
+        m_openTargets.back().target->noteClear(color);
+}
+
+void Renderer::restoreAfterContextLoss()
+{
+    m_backend.restart();
+    for (Texture* texture : m_textures)
+        texture->restore();
+    for (const RenderTarget* target : m_targets)
+        target->repaint(m_backend);
+    bindTarget();
+}
+
+} // namespace kivo
