@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/PixelFormat.h"
+#include "scene/scenery/ParallaxNode.h"
+
+#include <string_view>
+
+namespace kivo {
+
+class GridBackgroundData;
+class GridSprite;
+
+/// The root of a level's world: its painted layers, and between them everything else, each at its depth.
+/// Depth 0 is the playfield; a thousandth more is one step towards the viewer.
+class GameBackground final : public ParallaxNode {
+public:
+    using Records = std::vector<Ref<GridBackgroundData>>;
+
+    static GameBackground* create(const Records& records)
+    {
+        return make<GameBackground>(&GameBackground::initWithArrayData, records);
+    }
+    /// For parallax layers on small screens, where only soft gradients get full colour.
+    static PixelFormat getPixelFormatForLevel(int level, std::string_view imageName);
+
+    bool initWithArrayData(const Records& records);
+    void forceCleanup() override;
+
+    /// Adds a node that moves with the world.
+    void addStaticChild(Node* node, float depth);
+
+private:
+    void addLayer(const GridBackgroundData& record, int level, int index);
+    void place(GridSprite* image, Point position, float depth, Point moveFactor);
+
+    /// One for each record, which the registry lists.
+    std::vector<Ref<PointObject>> m_layers;
+};
+
+} // namespace kivo
