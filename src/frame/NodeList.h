@@ -50,6 +50,8 @@ public:
 
     /// Null is ignored.
     void add(Node* node);
+    /// Not during a walk, which would meet its current node again.
+    void addFirst(Node& node) { m_slots.emplace(m_slots.begin(), &node); }
     /// Every occurrence.
     void remove(const Node* node);
     void removeFirstOccurrence(const Node* node);

@@ -27,6 +27,9 @@ public:
 
     /// The path of a resource: "a/b.png" is the file "a_b.png" in the assets folder. Mapping twice changes nothing.
     static std::string getFile(std::string name);
+    /// Splits at line feeds and drops a carriage return before each; a file that ends in one ends in an empty line.
+    /// No lines at all if the file cannot be read. Implemented in leveldata/.
+    static std::vector<std::string> readTextFileToArray(const std::string& path);
 
     // The save, implemented in progress/. Every write reaches the disk at once, unless a SaveStore::Batch is open.
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "leveldata/readers/LineCursor.h"
+#include "leveldata/records/GridBackgroundData.h"
+
+namespace kivo {
+
+/// Reads a level's grid file, which says how each layer of scenery is cut into tiles.
+class GridBackgroundDataParser final : public Object {
+public:
+    bool initWithArrayBackgroundData(Records<BackgroundData> backgrounds, int level = 0);
+
+    int getGameLevel() const { return m_level; }
+    /// Large screens have a grid file of their own.
+    std::string path() const;
+
+    /// Makes one grid record for each background. Throws MissingLine if the file does not cover them all.
+    void parseThenConvertToGridSprite();
+    const Records<GridBackgroundData>& getArrayGridBackgroundData() const { return m_grids; }
+
+private:
+    std::string tileStem(const BackgroundData& background) const;
+
+    Records<BackgroundData> m_backgrounds;
+    Records<GridBackgroundData> m_grids;
+    int m_level = 0;
+};
+
+} // namespace kivo

@@ -1,0 +1,125 @@
+#include "scene/effects/DoorParticleSystem.h"
+
+#include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "frame/ResourceUtil.h"
+
+#include <algorithm>
+
+namespace kivo {
+namespace {
+
+constexpr char GLOW_FRAME[] = "Content_Texture_FX_flower_glow01.png";
+constexpr std::uint8_t GLOW_OPACITY = 150;
+
+/// With no time to get there, the colour stays.
+ColorF changePerSecond(ColorF from, ColorF to, float seconds)
+{
+    return seconds > 0 ? (to - from) / seconds : ColorF{};
+}
+
+Color3 toBytes(ColorF color)
+{
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255); };
+    return {byte(color.r), byte(color.g), byte(color.b)};
+}
+
+} // namespace
+
+DoorParticleSystem* DoorParticleSystem::create(int totalParticles)
+{
+    return make<DoorParticleSystem>(&DoorParticleSystem::initWithTotalParticles, totalParticles);
+}
+
+bool DoorParticleSystem::initWithTotalParticles(int totalParticles)
+{
+    m_particles.assign(static_cast<std::size_t>(std::max(totalParticles, 0)), {});
+    m_active = 0;
+    scheduleUpdate();
+    return true;
+}
+
+void DoorParticleSystem::resetParticles()
+{
+    m_emitCounter = 0;
+    m_active = 0;
+    m_glows.clear();
+    m_batch = nullptr;
+    removeAllChildrenWithCleanup(true);
+
+    const SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(ResourceUtil::getFile(GLOW_FRAME));
+    if (!frame || frame->getRect().size.width <= 0)
+        return;
+    m_batch = SpriteBatch::createWithTexture(frame->getTexture());
+    addChild(m_batch);
+    while (m_glows.size() < m_particles.size()) {
+        Sprite* glow = m_glows.emplace_back(Sprite::createWithSpriteFrame(frame));
+        glow->setScale(m_parSize / glow->boundingBox().size.width);
+        glow->setOpacity(GLOW_OPACITY);
+        m_batch->addChild(glow);
+    }
+}
+
+void DoorParticleSystem::setPosRatio(float ratio)
+{
+    for (DParticle& particle : m_particles)
+        particle.pos = particle.startPos + (particle.endPos - particle.startPos) * ratio;
+}
+
+void DoorParticleSystem::initParticle(DParticle& particle, float age) const
+{
+    particle.age = age;
+    particle.isPastMid = false;
+    particle.color = m_startColor;
+    particle.deltaColor = changePerSecond(m_startColor, m_endColor, m_life);
+    if (age > 0 && age > m_midTime) {
+        passMidTime(particle);
+        age -= m_midTime;
+    }
+    if (age > 0)
+        particle.color = particle.color + particle.deltaColor * age;
+}
+
+void DoorParticleSystem::update(float dt)
+{
+    emit(dt);
+    for (std::size_t i = 0; i < m_active; ++i) {
+        DParticle& particle = m_particles[i];
+        advance(particle, dt);
+        if (i < m_glows.size()) {
+            m_glows[i]->setColor(toBytes(particle.color));
+            m_glows[i]->setPosition(particle.pos);
+        }
+    }
+}
+
+void DoorParticleSystem::emit(float dt)
+{
+    m_emitCounter += dt;
+    while (m_active < m_particles.size() && m_emitCounter >= m_emissionSpeed) {
+        initParticle(m_particles[m_active++], m_emitCounter);
+        m_emitCounter -= m_emissionSpeed;
+    }
+}
+
+void DoorParticleSystem::advance(DParticle& particle, float dt) const
+{
+    particle.age += dt;
+    if (!particle.isPastMid && particle.age > m_midTime) {
+        passMidTime(particle);
+        dt = particle.age - m_midTime;
+    }
+    if (particle.age < m_life)
+        particle.color = particle.color + particle.deltaColor * dt;
+    else
+        initParticle(particle, particle.age - m_life);
+}
+
+void DoorParticleSystem::passMidTime(DParticle& particle) const
+{
+    particle.isPastMid = true;
+    particle.color = m_midColor;
+    particle.deltaColor = changePerSecond(m_midColor, m_endColor, m_life - m_midTime);
+}
+
+} // namespace kivo
