@@ -32,6 +32,11 @@ void PackFolder::writePng(const std::string& name, const Canvas& picture) const
     write(name, encodePng(picture));
 }
 
+void PackFolder::remove(const std::string& name) const
+{
+    fs::remove(m_root / name);
+}
+
 void PackFolder::writeThrough(const std::string& name, const std::function<void(const fs::path&)>& writer) const
 {
     // The process id keeps two builds that share the folder out of each other's scratch files.

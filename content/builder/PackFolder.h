@@ -16,6 +16,8 @@ public:
 
     void write(const std::string& name, std::string_view bytes) const;
     void writePng(const std::string& name, const Canvas& picture) const;
+    /// Does nothing if there is no such file.
+    void remove(const std::string& name) const;
 
     /// For libraries that open the file themselves: `writer` fills the scratch path, which then becomes `name`.
     void writeThrough(const std::string& name, const std::function<void(const std::filesystem::path&)>& writer) const;

@@ -1,0 +1,135 @@
+#include "levels/Levels.h"
+
+#include "builder/Contents.h"
+#include "levels/Overview.h"
+#include "levels/kit/Checker.h"
+#include "levels/scenery/Glints.h"
+#include "levels/scenery/Scenery.h"
+
+#include <future>
+#include <stdexcept>
+
+namespace kivo::content::levels {
+namespace {
+
+std::vector<LevelSource> allLevels()
+{
+    return {
+        // The meadow: walking, jumping and the first magnets.
+        {1, "First Light", layOutLevel1},
+        // The night forest.
+
+        // The marsh.
+
+        // The chase.
+
+        // The desert.
+
+        // The canyon.
+
+        // The giant flower's cavern.
+
+        // The glacier and its cave.
+
+        // The storm tower.
+
+        // The pale world.
+    };
+}
+
+std::string folderName(int level)
+{
+    return "level" + std::to_string(level) + "/";
+}
+
+void refuseIfFaulty(const Layout& level)
+{
+    std::string faults;
+    for (const std::string& fault : faultsOf(level))
+        faults += "\n  - " + fault;
+    if (!faults.empty())
+        throw std::runtime_error("the level is refused, because" + faults);
+}
+
+/// A level that has passed its checks, with its scenery ready to be painted.
+struct Prepared {
+    Layout level;
+    std::vector<Layer> layers;
+};
+
+Prepared prepare(const LevelSource& source)
+{
+    Layout level = source.layout();
+    refuseIfFaulty(level);
+    std::vector<Layer> layers = sceneryOf(level);
+    return {std::move(level), std::move(layers)};
+}
+
+void writeFiles(const Prepared& prepared, const PackFolder& folder)
+{
+    const auto& [level, layers] = prepared;
+    const std::string number = std::to_string(level.number);
+    std::vector<BackgroundRecord> backgrounds;
+    for (const Layer& layer : layers)
+        backgrounds.push_back(layer.record());
+
+    folder.write("origlevel" + number + ".txt", levelFile(level, backgrounds));
+    for (const Definition definition : {Definition::Standard, Definition::High})
+        folder.write("level" + number + "_img_parts_info" + suffixOf(definition) + ".txt",
+                     gridFile(layers, definition));
+    if (hasGlints(level.number))
+        writeGlints(level, folder);
+}
+
+} // namespace
+
+Layout LevelSource::layout() const
+{
+    Level level(number, name);
+    layOut(level);
+    return level.layout();
+}
+
+void addLevel(Recipes& recipes, const LevelSource& source)
+{
+    // Whichever recipe runs first prepares the level for all of them. A refusal is reported once, by "files".
+    const auto outcome = std::async(std::launch::deferred, prepare, source).share();
+    recipes.add(folderName(source.number) + "files",
+                [outcome](const PackFolder& folder) { writeFiles(outcome.get(), folder); });
+
+    constexpr int shares = 8;
+    for (int index = 0; index < shares; ++index) {
+        recipes.add(folderName(source.number) + "tiles" + std::to_string(index),
+                    [outcome, index](const PackFolder& folder) {
+                        const Prepared* prepared = nullptr;
+                        try {
+                            prepared = &outcome.get();
+                        } catch (const std::exception&) {
+                            return;
+                        }
+                        for (const Layer& layer : prepared->layers)
+                            writeTiles(layer, prepared->level.number, {index, shares}, folder);
+                    });
+    }
+}
+
+Recipes overviewRecipes()
+{
+    Recipes recipes;
+    for (const LevelSource& source : allLevels()) {
+        recipes.add(folderName(source.number) + "overview", [source](const PackFolder& folder) {
+            const Layout level = source.layout();
+            writeOverview(level, folder);
+            refuseIfFaulty(level);
+        });
+    }
+    return recipes;
+}
+
+} // namespace kivo::content::levels
+
+void kivo::content::addLevels(Recipes& recipes)
+{
+    for (const levels::LevelSource& source : levels::allLevels())
+        levels::addLevel(recipes, source);
+}
