@@ -55,16 +55,17 @@ void Director::runFrame(float measuredSeconds)
     TextureCache::shared().deliverArrivals();
     Scheduler::shared().tick(dt);
     m_fadeLeft = std::max(m_fadeLeft - dt, 0.0f);
-    if (m_nextScene)
-        swapScenes();
+    bringOnWaitingScene();
     if (!isFading())
         m_lastPicture = nullptr;
     drawScene();
 }
 
-void Director::swapScenes()
+void Director::bringOnWaitingScene()
 {
     const Ref<Node> next = std::exchange(m_nextScene, nullptr);
+    if (!next)
+        return;
     m_fadeSeconds = m_fadeLeft = m_scene ? m_nextFadeSeconds : 0;
     if (isFading()) {
         TouchDispatcher::shared().cancelAll();

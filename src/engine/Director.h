@@ -24,6 +24,8 @@ public:
     /// Touches are dropped while the fade lasts.
     void crossFadeTo(Node* scene, float seconds);
     bool isFading() const { return m_fadeLeft > 0; }
+    /// Makes the swap now. Only for a host, between frames.
+    void bringOnWaitingScene();
 
     /// The frame time the host should aim for, in seconds.
     double getAnimationInterval() const { return m_interval; }
@@ -41,7 +43,6 @@ public:
     void endScene();
 
 private:
-    void swapScenes();
     void retireScene();
 
     Size m_winSize;

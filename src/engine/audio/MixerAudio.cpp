@@ -26,7 +26,6 @@ int toMixerVolume(float volume)
     return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME)) : 0;
 }
 
-/// The mixer's calls do nothing while no device is open, so only loading and starting have to ask.
 class MixerAudio final : public AudioBackend {
 public:
     MixerAudio()
@@ -72,8 +71,18 @@ public:
             Mix_HaltChannel(static_cast<int>(voice - m_effectOfVoice.begin()));
     }
 
-    void pauseAllEffects() override { Mix_Pause(ALL_VOICES); }
-    void resumeAllEffects() override { Mix_Resume(ALL_VOICES); }
+    void pauseAllEffects() override
+    {
+        if (m_open)
+            Mix_Pause(ALL_VOICES);
+    }
+
+    void resumeAllEffects() override
+    {
+        if (m_open)
+            Mix_Resume(ALL_VOICES);
+    }
+
     void setEffectsVolume(float volume) override { m_effectsVolume = toMixerVolume(volume); }
 
     void playMusic(const std::string& path) override

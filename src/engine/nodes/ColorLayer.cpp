@@ -21,7 +21,7 @@ bool ColorLayer::initWithColor(Color4 color)
 void ColorLayer::fill(Color4 top, Color4 bottom) const
 {
     Renderer& renderer = Renderer::shared();
-    Quad quad = renderer.quadOver({{}, getContentSize()}, top);
+    Quad quad = quadOver({{}, getContentSize()}, renderer.transform(), top);
     quad[0].color = quad[1].color = bottom;
     renderer.drawQuad(quad, nullptr, BLEND_STRAIGHT_ALPHA);
 }

@@ -22,6 +22,15 @@ struct Vertex {
 /// Lower left, lower right, upper right, upper left.
 using Quad = std::array<Vertex, 4>;
 
+/// Covers an area with a whole texture. Each corner is mapped by itself, so neighbouring tiles share theirs exactly.
+constexpr Quad quadOver(const Rect& area, const Transform& transform, Color4 color)
+{
+    return {{{transform.apply({area.minX(), area.minY()}), {0, 1}, color},
+             {transform.apply({area.maxX(), area.minY()}), {1, 1}, color},
+             {transform.apply({area.maxX(), area.maxY()}), {1, 0}, color},
+             {transform.apply({area.minX(), area.maxY()}), {0, 0}, color}}};
+}
+
 /// What the renderer needs of a graphics card.
 class RenderBackend {
 public:

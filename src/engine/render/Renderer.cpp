@@ -20,19 +20,10 @@ Renderer::Renderer(RenderBackend& backend, Size windowSize) : m_backend(backend)
     bindTarget();
 }
 
-Quad Renderer::quadOver(const Rect& area, Color4 color) const
-{
-    // Each corner by itself, so that neighbouring tiles share theirs exactly.
-    return {{{m_transform.apply({area.minX(), area.minY()}), {0, 1}, color},
-             {m_transform.apply({area.maxX(), area.minY()}), {1, 1}, color},
-             {m_transform.apply({area.maxX(), area.maxY()}), {1, 0}, color},
-             {m_transform.apply({area.minX(), area.maxY()}), {0, 0}, color}}};
-}
-
 void Renderer::drawImage(Texture& texture, const Rect& source, const Rect& area, Color4 color, BlendFunc blend)
 {
     const Size whole = texture.getContentSize();
-    Quad quad = quadOver(area, color);
+    Quad quad = quadOver(area, m_transform, color);
     for (Vertex& corner : quad) {
         const Point pixel = source.origin + source.size.at(corner.uv.x, corner.uv.y);
         corner.uv = {pixel.x / whole.width, pixel.y / whole.height};

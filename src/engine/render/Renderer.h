@@ -33,8 +33,6 @@ public:
     void drawImage(Texture& texture, const Rect& source, const Rect& area, Color4 color, BlendFunc blend);
     /// Draws a quad that is already in the target's pixels; plain if there is no texture.
     void drawQuad(const Quad& quad, Texture* texture, BlendFunc blend);
-    /// The quad that covers `area` of the current space with a whole texture.
-    Quad quadOver(const Rect& area, Color4 color) const;
 
     void beginFrame();
     void flush();
