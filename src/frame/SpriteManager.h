@@ -113,6 +113,7 @@ public:
     void removeAllObjects();
 
 private:
+    std::array<NodeList*, 5> specialLists();
     Node* findLayer(std::string_view key) const;
     GameObjHolders* holderFor(std::string_view layerKey, std::string_view listKey);
 

@@ -8,6 +8,8 @@
 
 namespace kivo {
 
+class SingleLevelSaveFile;
+
 /// Works out from the save which achievements are earned, and posts them each time it is asked.
 class Achievements final {
 public:
@@ -43,7 +45,8 @@ public:
 private:
     struct Tally;
 
-    void checkCompletedLevel(int level, const class SingleLevelSaveFile& record, Tally& tally) const;
+    void award(AchievementId achievement, std::string_view pattern, int level);
+    void checkCompletedLevel(int level, const SingleLevelSaveFile& record, Tally& tally) const;
     void checkTotals(const Tally& tally);
 };
 

@@ -47,6 +47,7 @@ public:
 
     // Reading a level back
 
+    bool hasRecordForLevel(int level) const;
     /// A default record, not visited, if none is stored.
     SingleLevelSaveFile retrieveSaveFileForLevel(int level) const;
     std::vector<SingleLevelSaveFile> arraySingleLevelSaveFile() const;
@@ -136,6 +137,9 @@ public:
     bool isFirstApplicationRun() const { return false; }
 
 private:
+    static float shareOfFirefliesFound(int level, const SingleLevelSaveFile& record);
+    void writeLevelEnd(int slot, int level, bool completed);
+
     Ref<SingleLevelFireflyInfo> m_fireflyInfo = makeRef<SingleLevelFireflyInfo>();
     std::optional<OptionsSaveFile> m_options;
     Weak<OptionsDelegate> m_optionsDelegate;

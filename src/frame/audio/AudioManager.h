@@ -39,6 +39,8 @@ public:
     static std::string getKey(Sound /*key*/) { return "temp"; }
 
 private:
+    void load(Sound key) { loadRange(key, key); }
+    void loadRange(Sound first, Sound last);
     const std::string* findGameSound(Sound key) const;
 
     std::map<MenuSound, std::string> m_menuSounds;

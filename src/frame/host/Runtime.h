@@ -25,6 +25,9 @@ public:
     void videoFinished();
 
 private:
+    void showDialog(const MessageBox& box);
+
+    void (*m_onDialogResult)(int result) = nullptr;
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<Application> m_application;
 };

@@ -49,6 +49,7 @@ public:
 
 private:
     bool admits(const std::string& path, bool dedupe);
+    void dropRunAndQueue();
 
     AsyncImageLoader m_loader{*this};
     std::vector<ImageInfo> m_queue;

@@ -1,0 +1,90 @@
+#include "frame/streaming/AsyncImageLoaderManager.h"
+
+#include "frame/ResourceUtil.h"
+#include "frame/streaming/ImageGroup.h"
+
+namespace kivo {
+
+void AsyncImageLoaderManager::addImageToQueue(const std::string& name, int priority, int tag,
+                                              AsyncImageLoaderDelegate* delegate, bool dedupe, PixelFormat format)
+{
+    if (m_queue.size() >= QUEUE_LIMIT)
+        return;
+    std::string path = ResourceUtil::getFile(name);
+    if (admits(path, dedupe))
+        m_queue.push_back({std::move(path), priority, tag, delegate, format});
+}
+
+void AsyncImageLoaderManager::overrideMaxAddImageToQueue(const std::string& name, int priority, int tag,
+                                                         AsyncImageLoaderDelegate* delegate, bool dedupe)
+{
+    std::string path = ResourceUtil::getFile(name);
+    if (admits(path, dedupe)) {
+        const auto place = priority == PRIORITY_FRONT ? m_queue.begin() : m_queue.end();
+        m_queue.insert(place, {std::move(path), priority, tag, delegate});
+    }
+}
+
+bool AsyncImageLoaderManager::admits(const std::string& path, bool dedupe)
+{
+    return !m_missingNames.contains(path) && (!dedupe || m_queuedNames.insert(path).second);
+}
+
+void AsyncImageLoaderManager::addImageGroup(const std::vector<std::string>& names, AsyncImageLoaderDelegate* delegate,
+                                            const std::string& key, int priority)
+{
+    ImageGroup* group = m_imageGroups.emplace_back(makeRef<ImageGroup>(names, delegate, key));
+    group->setManager(this);
+    int tag = 0;
+    for (const std::string& name : names)
+        overrideMaxAddImageToQueue(name, priority, tag++, group, false);
+}
+
+void AsyncImageLoaderManager::removeImageGroup(const ImageGroup* group)
+{
+    std::erase(m_imageGroups, group);
+}
+
+void AsyncImageLoaderManager::addNonExistingImage(const std::string& name)
+{
+    m_missingNames.insert(ResourceUtil::getFile(name));
+}
+
+void AsyncImageLoaderManager::commenceLoadingImagesAsync(bool async)
+{
+    if (!m_loader.getIsLoadingTextures() && !m_queue.empty())
+        m_loader.loadImagesWithArrayImageInfo(m_queue, async);
+}
+
+void AsyncImageLoaderManager::setDidFinishCallback(std::function<void()> callback, Object* target)
+{
+    m_didFinishCallback = std::move(callback);
+    m_finishTarget = target;
+}
+
+void AsyncImageLoaderManager::arrayImageInfoDidExhaust()
+{
+    dropRunAndQueue();
+
+    // Held here, because the callback may clear itself.
+    const Ref<Object> target = m_finishTarget.get();
+    const std::function<void()> callback = m_didFinishCallback;
+    if (target && callback)
+        callback();
+}
+
+void AsyncImageLoaderManager::resetManager()
+{
+    dropRunAndQueue();
+    m_imageGroups.clear();
+    m_loader.setShouldStop(false);
+}
+
+void AsyncImageLoaderManager::dropRunAndQueue()
+{
+    m_loader.reset();
+    m_queue.clear();
+    m_queuedNames.clear();
+}
+
+} // namespace kivo
