@@ -58,12 +58,8 @@ void GameManager::resetManager()
 void GameManager::setPaused(bool paused)
 {
     m_isGamePaused = paused;
-    if (!m_controls)
-        return;
-    if (paused)
-        m_controls->disableAllControls();
-    else
-        m_controls->enableAllControls();
+    if (m_controls)
+        m_controls->enableAllControls(!paused);
 }
 
 } // namespace kivo

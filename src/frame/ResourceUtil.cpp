@@ -1,5 +1,7 @@
 #include "frame/ResourceUtil.h"
 
+#include "engine/Director.h"
+#include "engine/nodes/Layer.h"
 #include "frame/Constants.h"
 
 #include <algorithm>
@@ -32,6 +34,14 @@ std::string ResourceUtil::getFile(std::string name)
     // Names come from level files too, and none may lead out of the folder.
     name.erase(folderAt, externalPath.size());
     return externalPath + (hasParentSegment(name) ? flattened(name) : name);
+}
+
+void ResourceUtil::setResolution(Layer& screen)
+{
+    constexpr Size DESIGN{480, 320};
+    screen.setContentSize(DESIGN);
+    screen.setPosition(winSize().center() - DESIGN.center());
+    screen.setScale(std::min(winSize().width / DESIGN.width, winSize().height / DESIGN.height));
 }
 
 } // namespace kivo

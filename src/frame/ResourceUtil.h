@@ -7,6 +7,7 @@
 namespace kivo {
 
 class BaseSerialize;
+class Layer;
 
 /// The value of one member of the save; `ValueType` says which field counts.
 struct ValueToWrite {
@@ -27,6 +28,8 @@ public:
 
     /// The path of a resource: "a/b.png" is the file "a_b.png" in the assets folder. Mapping twice changes nothing.
     static std::string getFile(std::string name);
+    /// Makes a screen 480 x 320 points, as large as fits the window. The game's own screens work in pixels.
+    static void setResolution(Layer& screen);
     /// Splits at line feeds and drops a carriage return before each; a file that ends in one ends in an empty line.
     /// No lines at all if the file cannot be read. Implemented in leveldata/.
     static std::vector<std::string> readTextFileToArray(const std::string& path);

@@ -61,7 +61,7 @@ GameObjHolders* SpriteManager::holderFor(std::string_view layerKey, std::string_
     if (auto* holder = spriteLayerWithKey<GameObjHolders>(layerKey))
         return holder;
 
-    GameObjHolders* holder = GameObjHolders::create(std::string(layerKey));
+    GameObjHolders* holder = GameObjHolders::create(layerKey);
     m_factoryHolders.emplace_back(holder);
     m_layers[std::string(layerKey)] = holder;
     m_lists[std::string(listKey)] = &holder->getObjList();

@@ -30,7 +30,8 @@ bool belongsToALevel(const fs::path& file)
 void linkPack(const fs::path& folder, bool withLevels)
 {
     std::error_code noPack;
-    for (const fs::path file : fs::directory_iterator(KIVO_PACK_DIR, noPack)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(KIVO_PACK_DIR, noPack)) {
+        const fs::path& file = entry.path();
         if (withLevels || !belongsToALevel(file))
             fs::create_symlink(file, folder / file.filename());
     }

@@ -14,6 +14,8 @@ bool Task::runsBefore(const Task& other) const
 void Scheduler::tick(float dt)
 {
     admitIncoming();
+    for (const auto& call : std::exchange(m_calls, {}))
+        call();
     for (const Ref<Task>& task : m_tasks) {
         const Ref<Node> node = task->node();
         if (node && node->areTimersRunning())
@@ -26,6 +28,7 @@ void Scheduler::clear()
 {
     m_tasks.clear();
     m_incoming.clear();
+    m_calls.clear();
 }
 
 void Scheduler::admitIncoming()

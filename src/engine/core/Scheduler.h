@@ -34,6 +34,8 @@ public:
     static Scheduler& shared();
 
     void add(Ref<Task> task) { m_incoming.push_back(std::move(task)); }
+    /// For work that belongs to no node, and so cannot be paused or cancelled.
+    void callNextTick(std::function<void()> call) { m_calls.push_back(std::move(call)); }
     void tick(float dt);
     /// Lets go of all tasks, and so of what their actions hold.
     void clear();
@@ -43,6 +45,7 @@ private:
 
     std::vector<Ref<Task>> m_tasks;
     std::vector<Ref<Task>> m_incoming;
+    std::vector<std::function<void()>> m_calls;
 };
 
 } // namespace kivo
