@@ -10,6 +10,8 @@
 #include "progress/store/SaveStore.h"
 #include "ui/windows/RateMeWindow.h"
 
+#include <algorithm>
+
 namespace kivo {
 namespace {
 
@@ -70,7 +72,8 @@ bool GameSaveManager::hasSaveFilePresent() const
 void GameSaveManager::wipeSavedDataForLevel(int level)
 {
     const SaveStore::Batch batch;
-    for (const char* stem : {SAVE_FILE_KEY, SAVE_ARRAY_INDEX_ENEMY_DEAD, SAVE_KIVO_LAST_POSITION, SAVE_CURRENT_CHECKPOINT_INDEX, SAVE_TUTORIAL_INDICES})
+    for (const char* stem : {SAVE_FILE_KEY, SAVE_ARRAY_INDEX_ENEMY_DEAD, SAVE_KIVO_LAST_POSITION,
+                             SAVE_CURRENT_CHECKPOINT_INDEX, SAVE_TUTORIAL_INDICES})
         ResourceUtil::removeKeyFromSaveFile(saveKey(stem, level));
 
     if (level == 9) {
@@ -135,7 +138,8 @@ OptionsSaveFile* GameSaveManager::retrieveOptionsSaveFile()
     return &*m_options;
 }
 
-void GameSaveManager::saveOptionsAtSlot(int slot, bool joystickFixed, bool leftMovement, int musicVolume, int effectsVolume)
+void GameSaveManager::saveOptionsAtSlot(int slot, bool joystickFixed, bool leftMovement, int musicVolume,
+                                        int effectsVolume)
 {
     OptionsSaveFile& options = *retrieveOptionsSaveFile();
     options.setBIsJoystickFixed(joystickFixed);
