@@ -2,6 +2,7 @@
 
 #include "enemies/ReservedFireflies.h"
 #include "frame/NodePauseResume.h"
+#include "frame/PauseableObjectProtocol.h"
 
 #include <array>
 

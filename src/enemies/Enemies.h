@@ -23,7 +23,18 @@ public:
     void setArrayEnemyData(Records<EnemyDataBaseClass> records) { m_arrayEnemyData = std::move(records); }
 
 protected:
-    /// `makeEnemy` answers null for a record that stands for no enemy.
+    /// Null for a record that stands for no enemy.
+    template <class Walker, class Shooter, class Spider>
+    static EnemyBaseClass* makeKind(const EnemyDataBaseClass& record)
+    {
+        switch (record.getType()) {
+        case EnemyDataBaseClass::BASIC: return make<Walker>();
+        case EnemyDataBaseClass::ARCHER: return make<Shooter>();
+        case EnemyDataBaseClass::POLARIZED: return make<Spider>();
+        default: return nullptr;
+        }
+    }
+
     void buildEnemies(EnemyBaseClass* (*makeEnemy)(const EnemyDataBaseClass&));
 
 private:

@@ -3,6 +3,7 @@
 #include "enemies/ReservedFireflies.h"
 #include "engine/core/Color.h"
 #include "frame/NodePauseResume.h"
+#include "frame/PauseableObjectProtocol.h"
 #include "leveldata/records/EnemyDataBaseClass.h"
 
 #include <string>
@@ -24,8 +25,7 @@ class EnemyBaseClass : public NodePauseResume, public PauseableObjectProtocol {
 public:
     ~EnemyBaseClass() override;
 
-    bool init() override;
-    /// Follows `init`. An enemy that is not `alive` starts as its friendly creature.
+    /// An enemy that is not `alive` starts as its friendly creature.
     bool initWithGameData(EnemyDataBaseClass* data, bool alive);
 
     /// A stomp or a thrown shot; ignored while the enemy is still hurt from the last.
@@ -87,16 +87,21 @@ protected:
         float creatureDrop;
     };
 
-    /// One of the enemy's animations.
+    enum class Tint { Taken, Ignored };
+
+    /// One of the enemy's animations, from a sheet of so many rows and columns.
     struct Look {
         std::string_view name;
         std::string_view image;
         int rows;
         int columns;
         int frames;
-        int zOrder = 0;
-        bool takesTint = true;
+        Tint tint = Tint::Taken;
     };
+
+    /// The looks that every kind has.
+    static constexpr std::string_view HURT = "hurt";
+    static constexpr std::string_view DEATH = "death";
 
     explicit EnemyBaseClass(const Traits& traits);
 

@@ -4,6 +4,7 @@
 
 namespace kivo {
 
+class CollisionLine;
 class GameWall;
 class Hero;
 class ParticleEmitter;
@@ -33,6 +34,7 @@ public:
 
     void onEnter() override;
     void update(float dt) override;
+    void setVisible(bool visible) override;
     bool isSoftPausable() const override { return true; }
 
     /// Ends the shot, or hands it back to its source.
@@ -70,6 +72,7 @@ private:
     void flyAtEnemies(float dt);
     void updateAttackPosition(float dt);
     void updateWallCollision();
+    bool collideWithLine(const CollisionLine& line);
     void updateCollisionOnLevelAreaBound();
     void updateEnemyCollision();
     void updateAttackerCollision();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/NodePauseResume.h"
+#include "frame/PauseableObjectProtocol.h"
 #include "scene/GameLayerTransitionDelegate.h"
 
 #include <span>
@@ -8,6 +9,7 @@
 namespace kivo {
 
 class Attacker;
+enum class AttackerType;
 
 /// Level 10 has no creature for a boss: this sets the attack points around its flowers, and plays the ending.
 class BossLevel10 final : public NodePauseResume, public GameLayerTransitionDelegate, public PauseableObjectProtocol {
@@ -31,6 +33,9 @@ public:
     void setEnemyCount(int count) { m_enemyCount = count; }
 
 private:
+    /// `survivors` are the tags of a saved game; without any, all are alive.
+    Attacker* addAttacker(Point place, AttackerType type, const std::vector<int>& survivors);
+
     void createHole();
     void checkL10CenterIfInsideCamera();
     void presuckCleanup();

@@ -2,6 +2,7 @@
 
 #include "enemies/bosses/LightningLayer.h"
 #include "frame/NodePauseResume.h"
+#include "frame/PauseableObjectProtocol.h"
 #include "frame/TouchPosition.h"
 #include "scene/GameLayerTransitionDelegate.h"
 
@@ -47,8 +48,8 @@ public:
     void forceCleanup() override;
 
     /// A finger came down on, or left, the feeding button.
-    TouchCallbackResult onTap(TouchPosition& touch);
-    TouchCallbackResult onRelease(TouchPosition& touch);
+    TouchCallbackResult onTap(const TouchPosition& touch);
+    TouchCallbackResult onRelease(const TouchPosition& touch);
 
     void flashLightningDidStart() override {}
     void flashLightningDidFinish() override;
@@ -74,12 +75,12 @@ private:
     void restoreProgress(bool completedBefore);
     void updateCamera();
     void updateKivoFallChecking();
+    void scheduleFlash(float seconds);
     void bossStageUpdate();
     bool canBeFed() const;
     void onHoldBoss();
     void addFirefly();
     void loseFireFlies();
-    void stopFighting();
     void swallowHero();
     void addMagnet();
     void forcePolarity();
@@ -91,6 +92,7 @@ private:
     // BossLevel9Attacks.cpp
     void fight(float dt);
     void switchOnArenaMagnets();
+    void stopFighting();
     void startAim();
     bool isTripleDue() const;
     void aim(float dt);
@@ -98,11 +100,12 @@ private:
     void showTarget(bool show);
     void playEclairSound();
     void strike();
-    void strikeOneColumn();
+    void strikeOneColumn(std::size_t column);
     void strikeAllColumns();
-    void thunderDidFadeIn();
+    void thunderDidFadeIn(std::size_t column);
     void allThunderDidFadeIn();
     void hitWithLightning(std::size_t column);
+    void endStrike();
     void startAbsorbEnergy();
     void startCheckBeamHit();
     void endCheckBeamHit();
@@ -116,7 +119,7 @@ private:
     void initBeam();
     void resizeGlow();
     void fadeGlow();
-    ActionRef beamSequence();
+    void fireHugeBeam();
     void startBeamParticle();
     void updateBeamParticle(float dt);
     void stopBeamParticles();
@@ -135,10 +138,9 @@ private:
 
     float m_aimTimer = 0;
     Point m_aimPoint;
-    std::size_t m_strikeColumn = 0;
     int m_singleStrikeCount = 0;
     int m_triplesLeft = 4;
-    int m_eclairCount = 0;
+    std::size_t m_eclairCount = 0;
     bool m_magnetsOn = false;
     bool m_openPlayed = false;
     bool m_aimStarted = false;
@@ -150,7 +152,6 @@ private:
     bool m_beamHitDone = false;
 
     std::array<Ref<Sprite>, COLUMNS> m_bolts;
-    std::array<Point, COLUMNS> m_boltPositions;
     std::array<Ref<Sprite>, COLUMNS> m_targets;
     Ref<Sprite> m_yellowButton;
     std::array<Ref<ParticleEmitter>, 5> m_glow;

@@ -2,11 +2,11 @@
 
 #include "engine/core/Color.h"
 #include "frame/NodePauseResume.h"
+#include "frame/PauseableObjectProtocol.h"
 #include "scene/GameLayerTransitionDelegate.h"
 
 namespace kivo {
 
-class CollisionLine;
 class GameWall;
 class Hero;
 class Sprite;
@@ -34,7 +34,6 @@ public:
 private:
     void initSpritesAndAnimations();
     void initParticles();
-    void initArrayCollision();
     void checkTriggerForMiniMovie();
     void checkBossPosition();
 
@@ -43,12 +42,10 @@ private:
     void followGround();
     void stayBehind(const Hero& hero);
     void growl(float dt, float distance);
-    void updateCollisionLines();
     void collideWithKivo(Hero& hero);
     void listenToNextFade();
 
     Ref<Sprite> m_sprite;
-    std::vector<Ref<CollisionLine>> m_arrayCollision;
     Weak<GameWall> m_gameWall;
     Point m_initialPosition;
     float m_speed = 0;
