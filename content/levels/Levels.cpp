@@ -81,6 +81,20 @@ void writeFiles(const Prepared& prepared, const PackFolder& folder)
         writeGlints(level, folder);
 }
 
+using Outcome = std::shared_future<Prepared>;
+
+void writeShare(const Outcome& outcome, Share share, const PackFolder& folder)
+{
+    try {
+        outcome.get();
+    } catch (const std::exception&) {
+        return; // The recipe for the level's files says why, once.
+    }
+    const auto& [level, layers] = outcome.get();
+    for (const Layer& layer : layers)
+        writeTiles(layer, level.number, share, folder);
+}
+
 } // namespace
 
 Layout LevelSource::layout() const
@@ -90,26 +104,21 @@ Layout LevelSource::layout() const
     return level.layout();
 }
 
-void addLevel(Recipes& recipes, const LevelSource& source)
+void addRecipes(Recipes& recipes, const std::vector<LevelSource>& sources)
 {
-    // Whichever recipe runs first prepares the level for all of them. A refusal is reported once, by "files".
-    const auto outcome = std::async(std::launch::deferred, prepare, source).share();
-    recipes.add(folderName(source.number) + "files",
-                [outcome](const PackFolder& folder) { writeFiles(outcome.get(), folder); });
-
-    constexpr int shares = 8;
-    for (int index = 0; index < shares; ++index) {
-        recipes.add(folderName(source.number) + "tiles" + std::to_string(index),
-                    [outcome, index](const PackFolder& folder) {
-                        const Prepared* prepared = nullptr;
-                        try {
-                            prepared = &outcome.get();
-                        } catch (const std::exception&) {
-                            return;
-                        }
-                        for (const Layer& layer : prepared->layers)
-                            writeTiles(layer, prepared->level.number, {index, shares}, folder);
-                    });
+    // A level is prepared once, by whichever recipe needs it first. With the "files" in front, all are done at once.
+    std::vector<Outcome> outcomes;
+    for (const LevelSource& source : sources) {
+        const Outcome& outcome = outcomes.emplace_back(std::async(std::launch::deferred, prepare, source));
+        recipes.add(folderName(source.number) + "files",
+                    [outcome](const PackFolder& folder) { writeFiles(outcome.get(), folder); });
+    }
+    for (Share share{0, 8}; share.index < share.count; ++share.index) {
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            recipes.add(
+                folderName(sources[i].number) + "tiles" + std::to_string(share.index),
+                [outcome = outcomes[i], share](const PackFolder& folder) { writeShare(outcome, share, folder); });
+        }
     }
 }
 
@@ -130,6 +139,5 @@ Recipes overviewRecipes()
 
 void kivo::content::addLevels(Recipes& recipes)
 {
-    for (const levels::LevelSource& source : levels::allLevels())
-        levels::addLevel(recipes, source);
+    levels::addRecipes(recipes, levels::allLevels());
 }

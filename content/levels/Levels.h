@@ -25,8 +25,8 @@ struct LevelSource {
     Layout layout() const;
 };
 
-/// Adds the recipes "levelN/..." that check one level and write all its files.
-void addLevel(Recipes& recipes, const LevelSource& source);
+/// Adds the recipes "levelN/..." that check each level and write all its files.
+void addRecipes(Recipes& recipes, const std::vector<LevelSource>& sources);
 
 /// Recipes by the same names that draw each level's overview instead. A faulty level is drawn and then refused.
 Recipes overviewRecipes();

@@ -14,7 +14,7 @@ public:
           m_seed(seed),
           m_random(seed),
           m_tints{band.color.darker(0.04), band.color.lighter(0.02), mix(band.color, theme.sky.light, 0.22),
-                  theme.plants.glow.faded(0.45)}
+                  theme.plants.glow.faded(0.45), band.color}
     {
     }
 

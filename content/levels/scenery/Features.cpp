@@ -35,7 +35,7 @@ void paintPond(const Pond& pond, const Region& rock, const Theme& theme, Picture
         if (water.contains(at - half) && water.contains(at + half))
             lights.fill(Path::ellipse(at, half.x, 0.08), foam.faded(0.5 * ramp(top - 7, top, at.y)));
     }
-    if (theme.isShaded)
+    if (theme.isShaded())
         lights.fill(water, rising(top - 7, theme.water.faded(0), top, theme.water.faded(0.4)));
     lights.fill(water - Region(Area{pond.left - 1, pond.bottom - 1, pond.right + 1, top - 0.22}.corners()), foam);
 }

@@ -2,6 +2,7 @@
 
 #include "builder/PackFolder.h"
 #include "levels/kit/Lines.h"
+#include "paint/IndexedPng.h"
 
 namespace kivo::content::levels {
 namespace {
@@ -13,8 +14,8 @@ struct Grid {
         : pixelsPerUnit(layer.resolution.in(definition)),
           width(static_cast<int>(std::lround(layer.area.width() * pixelsPerUnit))),
           height(static_cast<int>(std::lround(layer.area.height() * pixelsPerUnit))),
-          rows(layer.picture.isEmpty() ? 0 : (height + tilePixels - 1) / tilePixels),
-          columns(layer.picture.isEmpty() ? 0 : (width + tilePixels - 1) / tilePixels)
+          rows(layer.picture.isEmpty() ? 1 : (height + tilePixels - 1) / tilePixels),
+          columns(layer.picture.isEmpty() ? 1 : (width + tilePixels - 1) / tilePixels)
     {
     }
 
@@ -41,6 +42,26 @@ Canvas trimmed(const Canvas& tile)
         }
     }
     return tile.cropped(0, 0, std::min(width, tile.width()), std::min(height, tile.height()));
+}
+
+/// On small windows the game keeps four bits a channel of a parallax layer. An ordered dither saves the gradients.
+Canvas dithered(const Canvas& tile)
+{
+    constexpr int thresholds[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const std::span<const std::uint32_t> pixels = tile.pixels();
+    Canvas result(tile.width(), tile.height());
+    result.shade([&](Point at) {
+        const int x = static_cast<int>(at.x);
+        const int y = static_cast<int>(at.y);
+        const auto channel = [&](int shift) {
+            const int value = static_cast<int>(pixels[y * tile.width() + x] >> shift & 0xff);
+            return (value + thresholds[y % 4][x % 4]) / 17 / 15.0;
+        };
+        const double alpha = channel(24);
+        return alpha == 0 ? Color{0, 0, 0, 0}
+                          : Color{channel(16) / alpha, channel(8) / alpha, channel(0) / alpha, alpha};
+    });
+    return result;
 }
 
 std::optional<Canvas> paintTile(const Layer& layer, const Grid& grid, int row, int column)
@@ -82,10 +103,13 @@ void writeTiles(const Layer& layer, int level, Share share, const PackFolder& fo
             const int column = cell % grid.columns;
             const std::string name = backgroundPrefix(level) + layer.name + "_0" + std::to_string(row + 1) + "_0" +
                                      std::to_string(column + 1) + suffixOf(definition) + ".png";
-            if (const std::optional<Canvas> tile = paintTile(layer, grid, row, column))
-                folder.writePng(name, *tile);
-            else
+            const std::optional<Canvas> tile = paintTile(layer, grid, row, column);
+            if (!tile)
                 folder.remove(name); // The level may have had something here before it was changed.
+            else if (layer.isParallax() && definition == Definition::Standard)
+                folder.write(name, encodeIndexedPng(dithered(*tile)));
+            else
+                folder.write(name, encodeIndexedPng(*tile));
         }
     }
 }

@@ -192,9 +192,8 @@ private:
                 return Path::polygon(corners).rotated(angle).moved({-lean * 0.15, -0.08});
             };
             const double shoulder = length * 0.8;
-            picture.fill(
-                set({{-half * 0.7, 0}, {-half, shoulder}, {0, length}, {half, shoulder}, {half * 0.7, 0}}),
-                rising(0, m_tints.shade, length, mix(m_tints.body, m_tints.glow.faded(1), 0.45 * m_tints.glow.alpha)));
+            picture.fill(set({{-half * 0.7, 0}, {-half, shoulder}, {0, length}, {half, shoulder}, {half * 0.7, 0}}),
+                         rising(0, m_tints.shade, length, mix(m_tints.body, m_tints.glow, 0.45 * m_tints.glow.alpha)));
             lights.fill(set({{0, length * 0.15}, {0, length}, {half, shoulder}, {half * 0.75, length * 0.15}}),
                         rising(0, m_tints.glow.faded(0), length, m_tints.glow.faded(0.8)));
         }
@@ -207,7 +206,7 @@ private:
             Points outline = ring(centre, radius, 6);
             for (Point& point : outline)
                 point = point + m_random.inDisc(radius * 0.2) + Point{(point.x - centre.x) * 0.3, 0};
-            rimmed(Path::blob(outline), rising(0, m_tints.shade, radius * 2.2, m_tints.body), 0.025);
+            rimmed(Path::blob(outline), rising(-radius * 0.4, m_tints.shade, radius * 1.1, m_tints.stone), 0.025);
         }
     }
 
@@ -228,7 +227,7 @@ private:
     void column()
     {
         const double top = m_random.between(0.6, 0.92);
-        const Color stone = mix(m_tints.shade, m_tints.body, 0.4);
+        const Color stone = mix(m_tints.shade, m_tints.stone, 0.7);
         const bool isWhole = top > 0.8;
         rimmed(Path::polygon(
                    {{-0.09, 0}, {-0.08, top}, {-0.01, top - 0.05}, {0.03, top - 0.02}, {0.08, top - 0.08}, {0.09, 0}}),
@@ -297,7 +296,7 @@ private:
                                    .moveTo({x - 0.14, 0.2})
                                    .quadTo({x - 0.04, -length * 0.3}, {x, -length})
                                    .quadTo({x + 0.04, -length * 0.3}, {x + 0.14, 0.2});
-            picture.fill(spike, rising(-length, mix(m_tints.body, m_tints.lit, 0.7), 0, m_tints.shade));
+            picture.fill(spike, rising(-length, m_tints.stone.lighter(0.5), 0, mix(m_tints.shade, m_tints.stone, 0.5)));
         }
     }
 

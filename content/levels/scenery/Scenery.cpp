@@ -25,8 +25,8 @@ struct Plane {
     Layer::Resolution resolution; ///< Low: each tile costs a draw call, and what is out of focus may be soft.
 };
 
-constexpr Plane farPlane{0.05, 4, 94, {6, 8}};
-constexpr Plane middlePlane{0.2, 9, 95, {6, 8}};
+constexpr Plane farPlane{0.05, 4, 94, {10, 10}};
+constexpr Plane middlePlane{0.2, 9, 95, {8, 8}};
 constexpr Plane nearPlane{0.42, 15, 96, {8, 10}};
 constexpr Plane frontPlane{1.3, 14, 101, {6, 8}};
 
@@ -117,7 +117,7 @@ private:
     void addTerrain()
     {
         Terrain terrain = paintTerrain(m_level, m_theme);
-        if (m_theme.isShaded)
+        if (m_theme.isShaded())
             addToPlayfield("lights", std::move(terrain.lights), 103, soft);
         else
             terrain.ground.place(std::move(terrain.lights));

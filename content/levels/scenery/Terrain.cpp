@@ -35,13 +35,14 @@ public:
     Terrain paint() &&
     {
         Picture& ground = m_terrain.ground;
+        if (m_theme.airGlow)
+            traceEdges(*m_theme.airGlow);
         plantProps();
         paintFeatures(m_level, m_theme, ground, m_terrain.lights);
         addBlades(m_theme.cover.bladeHeight * 1.5, m_theme.cover.under.darker(0.2), m_theme.cover.under);
         ground.place(paintRock(m_outline, m_theme.stone, cover()));
         addBlades(m_theme.cover.bladeHeight * 0.8, m_theme.cover.top, mix(m_theme.cover.top, m_theme.stone.rim, 0.6));
-        if (m_theme.isShaded)
-            traceEdges();
+
         return std::move(m_terrain);
     }
 
@@ -90,7 +91,7 @@ private:
                     continue;
                 const Decor decor = pick(props, run[i], m_random);
                 const double toEnd = std::min((run[i] - run.front()).length(), (run[i] - run.back()).length());
-                if (toEnd < std::min(decor.height * 0.4, 3.5) || !hasRoom(decor))
+                if (toEnd < std::min(decor.height * (hangs(decor.prop) ? 0.3 : 0.8), 3.5) || !hasRoom(decor))
                     continue;
                 plant(decor, m_theme.plants, m_random, m_terrain.ground, m_terrain.lights);
                 untilNext = props.spacing * m_random.between(0.4, 1.6);
@@ -101,6 +102,9 @@ private:
     /// Clear of the rock, and of anything that the player should see at once.
     bool hasRoom(const Decor& decor) const
     {
+        if ((decor.prop == Prop::Tree || decor.prop == Prop::Pine) && m_level.interior.contains(decor.at + Point{0, 2}))
+            return false;
+
         const double height = hangs(decor.prop) ? -decor.height : decor.height;
         const auto isRock = [&](Point unit) {
             return m_level.rock.contains(decor.at + Point{unit.x * decor.height, unit.y * height});
@@ -129,13 +133,13 @@ private:
         const auto addCoat = [&](Color color, double depth, double drop) {
             for (const Points& run : m_floors) {
                 inStretches(run, [&](const Points& stretch) {
-                    Path hem;
+                    Points outline(stretch.rbegin(), stretch.rend());
                     for (const Point at : stretch) {
-                        const double sag = 0.55 + 0.4 * noise(at * 0.33) + 0.3 * noise(at * 1.3);
-                        hem.add(Path::circle(at - Point{0, depth * sag + drop}, depth * 0.42));
+                        const double sag = 0.6 + 0.35 * noise(at * 0.33) + 0.25 * noise(at * 1.1);
+                        outline.push_back(at - Point{0, depth * sag + drop});
                     }
-                    picture.fill(hem, color);
-                    picture.stroke(Path::polyline(stretch), color, depth * 1.3);
+                    picture.fill(Path::polygon(outline), color);
+                    picture.stroke(Path::polygon(outline), color, depth * 0.8);
                 });
             }
         };
@@ -171,17 +175,22 @@ private:
         }
     }
 
-    /// In the dark, every wall shows by a faint line and every floor by a bright one.
-    void traceEdges()
+    /// In the dark, the rock stands out against a faint glow in the air; walls show by a line, floors by a bright one.
+    void traceEdges(Color airGlow)
     {
         const Color rim = m_theme.stone.rim;
         Picture& lights = m_terrain.lights;
+        const Region filled = m_outline + m_barren;
+        Region air = m_level.rock + m_barren;
+        for (int veil = 0; veil < 7; ++veil) {
+            air = air.grown(0.5 + 0.25 * veil);
+            lights.fill(air - filled, airGlow.faded(0.028));
+        }
         const Region dry = m_outline - m_barren.grown(0.6);
         lights.fill(dry - m_outline.grown(-0.24), rim.faded(0.2));
         for (const Points& run : m_floors) {
             const Path floor = Path::polyline(run).moved({0, -0.12});
-            lights.stroke(floor, rim.faded(0.05), 2.2);
-            lights.stroke(floor, rim.faded(0.08), 1.1);
+            lights.stroke(floor.moved({0, -0.2}), rim.faded(0.1), 0.7);
             lights.stroke(floor, rim.faded(0.45), 0.28);
         }
     }

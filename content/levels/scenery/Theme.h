@@ -10,7 +10,8 @@ struct Tints {
     Color shade;
     Color body;
     Color lit;
-    Color glow; ///< Of whatever part gives off light.
+    Color glow;  ///< Of whatever part gives off light.
+    Color stone; ///< Of boulders, columns and icicles.
 };
 
 /// Props strewn along an edge.
@@ -80,9 +81,11 @@ struct Theme {
     Scatter small;
     Scatter hanging;
 
-    /// The game multiplies this level by a deep shade. Its colours are bright to make up for that, and its rims and
-    /// glowing plants go on a layer of their own, above the shade.
-    bool isShaded = false;
+    /// Set where the game lays a deep shade over the level. The colours above are bright to make up for it, and this
+    /// glow around the rock goes on a layer of its own, above the shade, with the rims and the plants that shine.
+    std::optional<Color> airGlow{};
+
+    bool isShaded() const { return airGlow.has_value(); }
 };
 
 /// For levels 1 to 10.
