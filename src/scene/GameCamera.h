@@ -8,6 +8,10 @@
 
 namespace kivo {
 
+/// The nominal view, in world units. Its height is the same on every screen.
+inline constexpr float CAMERA_SIZE_X = 515.9f;
+inline constexpr float CAMERA_SIZE_Y = 290.5f;
+
 /// Decides which part of the world is shown. Its position is the centre of the view; it is never in the tree, but
 /// wraps its target in a node that it scales and moves. "Cam" coordinates are window pixels from the lower left.
 class GameCamera final : public NodePauseResume {
@@ -41,6 +45,8 @@ public:
     bool checkTargetInsideCamera() const;
     Point convertCamToWorld(Point screen) const;
     Point convertWorldToCam(Point world) const;
+    /// Draws a node of the world into the window-sized picture that is open, where and as large as it is on screen.
+    void drawAsSeen(Node& node) const;
 
     // Moving
 
@@ -101,8 +107,9 @@ private:
     Point adjustPosition(Point wanted) const;
     Rect deadZoneInView() const;
     void follow(float dt);
-    void runStep(float dt);
-    void waitOutDelay(float dt);
+    void closeTrapOn(Point point);
+    void advanceSequence(float dt);
+    void travel(const Step& step, float dt);
     void finishStep();
 
     Weak<Node> m_target;

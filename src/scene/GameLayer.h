@@ -16,7 +16,8 @@ class BossLevel9;
 class ButtonControls;
 class Flower;
 class GameBackground;
-class GameCamera;
+class Firefly;
+class FireflyCarrier;
 class GameHUD;
 class GameLevelData;
 class GameLightings;
@@ -25,11 +26,15 @@ class GiantFlower;
 class Hero;
 class LightedForeGround;
 class LightsLayer;
+class Magnet;
 class ParticleEmitter;
 class WaterHighlights;
 
+/// The tag by which the playfield knows the director of level 10.
+inline constexpr int BOSS_10_TAG = 5318008;
+
 /// What the finger that walks the hero is doing.
-enum class HoldState { Idle = -1, Undirected = 1, SlidUp = 2, SlidDown = 3 };
+enum class HoldState { Idle, Undirected, Directed };
 
 /// A running level: the root of its world, its frame loop, and what turns touches into the hero's moves.
 class GameLayer final : public LayerPauseResume,
@@ -41,11 +46,11 @@ public:
     static Scene* sceneWithLevelNumber(int level);
     static GameLayer* createWithLevel(int level) { return make<GameLayer>(&GameLayer::initWithLevel, level); }
 
-    ~GameLayer() override;
     bool initWithLevel(int level);
     bool loadLevel();
 
     void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
     void pauseTimersForHierarchy() override;
     void resumeTimersForHierarchy() override;
@@ -66,6 +71,7 @@ public:
     GameLightings* getLightings() const { return m_lightings; }
     GameWall* getWall() const { return m_wall; }
     GameHUD* getHUD() const { return m_hud; }
+    WaterHighlights* getWaterHighlights() const { return m_waterHighlights; }
     /// Null until late in the build.
     ButtonControls* getControls() const { return m_controls; }
     /// Hangs the registry's layer of that key, if there is one, under `parent`.
@@ -94,8 +100,6 @@ public:
     void startFinalLevelCinematic();
     void loadFinalBattleScene();
 
-    void drawSky();
-
     // Fireflies and flowers (GameLayerDeposit.cpp)
 
     void carrierDidIncrementFirefly() override;
@@ -116,24 +120,112 @@ public:
     bool isGround(const TouchPosition& touch) const;
 
 private:
+    // The frame (GameLayer.cpp)
+    void steerHero();
+    void keepHeroInBounds();
+    void aimCamera();
+    void moveWithCamera(float dt);
+    void streamTextures();
+    void initialTextureDidFinishLoading();
+    void cullObjects();
+    Magnet* snappedMagnet() const;
+
+    // The build (GameLayerBuild.cpp)
+    void createLayers();
+    bool readLevel();
+    void createBackground();
+    void createHero();
+    void createHUD();
+    void createWalls();
+    void createEnemies();
+    void createDarkness();
+    void createCollectibles();
+    void createMachines();
+    void initializeCamera();
+    void drawSky();
+    void specificLevelAdjustments();
+    void placeHeroAtSpawnPoint();
+    void handOutControls();
+    void fillCullingList();
+    void spawnFirefliesInEnemies();
+    void startSounds();
+    Point startPoint() const;
+
+    // Walking, jumping and tapping (GameLayerGestures.cpp)
+    void initializeControls();
+    TouchCallbackResult onTapFirefliesLabel(const TouchPosition& touch);
+    TouchCallbackResult onFlickKivo(const TouchPosition& touch);
+    TouchCallbackResult tapHoldCallback(const TouchPosition& touch);
+    TouchCallbackResult tapHoldSlideCallback(const TouchPosition& touch);
+    TouchCallbackResult tapHoldReleaseCallback(const TouchPosition& touch);
+    TouchCallbackResult onTap(const TouchPosition& touch);
+    bool isHeroFreeToMove() const;
+    bool completesFlick(const TouchPosition& touch);
+    void checkHoldJump(const TouchPosition& touch);
+    void reachForAnyMagnet();
+
+    // Launches and throws (GameLayerAiming.cpp)
+    TouchCallbackResult onPointProjectileLaunch(const TouchPosition& touch);
+    TouchCallbackResult onSlideProjectileLaunch(const TouchPosition& touch);
+    TouchCallbackResult onPointKivoLaunch(const TouchPosition& touch);
+    TouchCallbackResult onSlideKivoLaunch(const TouchPosition& touch);
+    TouchCallbackResult onReleaseKivoLaunch(const TouchPosition& touch);
+    void stretchHero(const Magnet& magnet, Point direction, Point finger);
+
+    // Deposits (GameLayerDeposit.cpp)
+    TouchCallbackResult onPointFlower(const TouchPosition& touch);
+    TouchCallbackResult onReleaseFlower(const TouchPosition& touch);
+    bool pressFlowerButtonAt(Point point);
+    void endDeposit();
+    void onDepositFireflies();
+    void startBurst(const FireflyCarrier& flower);
+    void updateGameHUD();
+    FireflyCarrier* carrierBeingFilled() const;
+    void playKivoToFlowerFireflyAnimationWithFlowerPoint(Point flower);
+    void onPlayKivoToFlowerFireflyAnimationWithFlowerPointFinish(Firefly& firefly);
+
     int m_levelNumber = 0;
     Ref<GameLevelData> m_levelData;
+    Ref<Hero> m_hero;
+
     Ref<GameBackground> m_background;
+    Ref<Node> m_skyLayer;
     Ref<Node> m_inGameLayer;
     Ref<LightsLayer> m_lightsLayer;
     Ref<Node> m_foreGroundLayer;
     Ref<LightedForeGround> m_lightedForeGround;
     Ref<GameLightings> m_lightings;
+    Ref<WaterHighlights> m_waterHighlights;
     Ref<GameWall> m_wall;
     Ref<GameHUD> m_hud;
     Ref<ButtonControls> m_controls;
+    Ref<ColorLayer> m_fadeLayer;
+
+    // On the levels that have them
     Ref<ParticleEmitter> m_snowEffect;
     Ref<ParticleEmitter> m_snowFog;
+    Ref<GiantFlower> m_giantFlower;
+    Ref<BossLevel9> m_levelNineBoss;
+
     Weak<GameLayerTransitionDelegate> m_delegate;
+    bool m_firstFrame = true;
     bool m_enableCameraFocusOnMagnet = true;
-    HoldState m_holdState = HoldState::Idle;
     int m_airTurnMarker = 0;
+
+    HoldState m_holdState = HoldState::Idle;
+    /// The direction of the held finger's last step.
+    Point m_holdVector;
+    /// Where the finger's current sideways and upward strokes began, on screen.
+    std::optional<Point> m_holdOrigin;
+    std::optional<Point> m_flickOrigin;
+    /// Whether letting go now would launch or throw, rather than cancel.
+    bool m_aimBeyondReach = false;
+
+    Ref<Flower> m_depositFlower;
     int m_numFirefliesConsecutive = 0;
+    bool m_hoarderGranted = false;
+    /// Whether the level had been completed before this visit.
+    bool m_levelUnlocked = false;
 };
 
 } // namespace kivo

@@ -8,6 +8,11 @@
 
 namespace kivo {
 
+/// The tags of the magnet holder's batches.
+inline constexpr int MAGNET_SPRITEBATCH1_KEY = 4001;
+inline constexpr int MAGNET_SPRITEBATCH2_KEY = 4002;
+inline constexpr int MAGNET_SPRITEBATCH3_KEY = 4003;
+
 /// The parent of all the objects of one kind. The magnets' holder also has the batches for their three rings.
 class GameObjHolders final : public NodePauseResume {
 public:

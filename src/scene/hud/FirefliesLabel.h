@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/nodes/Label.h"
-#include "objects/fireflies/FireflyCarrierDelegate.h"
+#include "objects/fireflies/FireflyCarrier.h"
 
 namespace kivo {
-
-class FireflyCarrier;
 
 /// Counts and shows the fireflies that the hero carries.
 class FirefliesLabel final : public Label, public FireflyCarrierDelegate {
@@ -14,7 +12,7 @@ public:
 
     bool initWithString(const std::string& text, const std::string& fontPath);
 
-    FireflyCarrier* getFireflyCarrier() const { return m_carrier; }
+    FireflyCarrier* getFireflyCarrier() { return &m_carrier; }
 
     void carrierDidIncrementFirefly() override { publishCount(); }
     void carrierDidDecrementFirefly() override { publishCount(); }
@@ -24,7 +22,7 @@ public:
 private:
     void publishCount();
 
-    Ref<FireflyCarrier> m_carrier;
+    FireflyCarrier m_carrier;
 };
 
 } // namespace kivo

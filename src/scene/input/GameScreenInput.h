@@ -4,6 +4,7 @@
 #include "scene/input/TouchCallback.h"
 
 #include <map>
+#include <optional>
 
 namespace kivo {
 
@@ -67,6 +68,7 @@ private:
     void offerPoint(Touch& touch);
     void touchesHoldCallback(Touch& touch);
     void addNewTouchObj(Touch& touch, TouchGroupTag group);
+    std::optional<TouchObject> claimOn(const Touch& touch) const;
     bool slideHold(const Touch& touch);
     void slideClaimed(Touch& touch);
     void slideFree(Touch& touch, float elapsed);

@@ -44,8 +44,7 @@ public:
 
 private:
     void loadMasks();
-    void setShadeColor(Color4 color);
-    Color4 targetShadeColor() const;
+    Color3 targetShadeColor() const;
     void glideShade(float dt);
     void renderKivo();
 
@@ -53,7 +52,7 @@ private:
     Ref<RenderTexture> m_renderTexture;
     Ref<ColorLayer> m_darkness;
     /// Channels from 0 to 255, with the fractions that a slow glide needs.
-    ColorF m_shade;
+    std::array<float, 3> m_shade = {};
     Lights m_lights;
     Ref<Sprite> m_lightSprite;
     Ref<Sprite> m_lightMask;

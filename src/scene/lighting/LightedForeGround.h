@@ -7,8 +7,8 @@ namespace kivo {
 
 class GridSprite;
 
-/// The sheen that the hero's glow puts on things near it: a picture of hidden foreground images, masked to a disc
-/// around the hero.
+/// What shows in front of the darkness, composed into one picture: the highlights of enemies and water, which lights
+/// erase, and the foreground scenery, which thins out around the hero.
 class LightedForeGround final : public NodePauseResume {
 public:
     static LightedForeGround* create() { return make<LightedForeGround>(); }

@@ -3,6 +3,7 @@
 #include "engine/render/PixelFormat.h"
 #include "scene/scenery/ParallaxNode.h"
 
+#include <map>
 #include <string_view>
 
 namespace kivo {
@@ -26,6 +27,9 @@ public:
     bool initWithArrayData(const Records& records);
     void forceCleanup() override;
 
+    /// Has the repeating trees and herbs of level 4 jump a period when the camera has left them behind.
+    static void wrapChaseScenery(float cameraX);
+
     /// Adds a node that moves with the world.
     void addStaticChild(Node* node, float depth);
 
@@ -33,8 +37,8 @@ private:
     void addLayer(const GridBackgroundData& record, int level, int index);
     void place(GridSprite* image, Point position, float depth, Point moveFactor);
 
-    /// One for each record, which the registry lists.
-    std::vector<Ref<PointObject>> m_layers;
+    /// The parents of the static children, by z-order.
+    std::map<int, Weak<Node>> m_holders;
 };
 
 } // namespace kivo

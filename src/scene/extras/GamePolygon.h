@@ -1,0 +1,47 @@
+#pragma once
+
+#include "frame/NodePauseResume.h"
+#include "frame/SpriteManager.h"
+#include "leveldata/records/PolarizedObjectData.h"
+
+namespace kivo {
+
+/// Stands for a polarized outline in the level. It has neither a picture nor a behaviour.
+class Polygon final : public NodePauseResume {
+public:
+    static Polygon* create(PolygonData* data) { return make<Polygon>(&Polygon::initWithGameData, data); }
+
+    bool initWithGameData(PolygonData* data)
+    {
+        m_data = data;
+        setPosition(data->getPosition());
+        return init();
+    }
+
+    PolygonData* getData() const { return m_data; }
+
+private:
+    Ref<PolygonData> m_data;
+};
+
+/// Builds a Polygon from each record, lists it in the registry and is its parent.
+class GamePolygon final : public NodePauseResume {
+public:
+    static GamePolygon* create(const Records<PolygonData>& records)
+    {
+        return make<GamePolygon>(&GamePolygon::initWithArrayData, records);
+    }
+
+    bool initWithArrayData(const Records<PolygonData>& records)
+    {
+        NodeList& polygons = SpriteManager::sharedInstance()->createArraySpriteWithKey(POLYGONS_KEY);
+        for (PolygonData* record : records) {
+            Polygon* polygon = Polygon::create(record);
+            polygons.add(polygon);
+            addChild(polygon);
+        }
+        return init();
+    }
+};
+
+} // namespace kivo

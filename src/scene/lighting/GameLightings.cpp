@@ -1,0 +1,197 @@
+#include "scene/lighting/GameLightings.h"
+
+#include "engine/Director.h"
+#include "engine/render/TextureCache.h"
+#include "frame/ResourceUtil.h"
+#include "frame/SpriteManager.h"
+#include "objects/flowers/Flower.h"
+#include "objects/flowers/GiantFlower.h"
+#include "objects/hero/Hero.h"
+#include "progress/GameSaveManager.h"
+#include "scene/GameCamera.h"
+
+#include <algorithm>
+
+namespace kivo {
+namespace {
+
+constexpr Color4 DESERT_NIGHT{0, 3, 74, 191};
+constexpr Color4 SANDSTONE{104, 64, 0, 191};
+constexpr Color3 GIANT_FLOWER_DAYLIGHT{200, 200, 200};
+/// Where level 5 leaves the night for the caves.
+constexpr float LEVEL_5_CAVE_X = 90 * LEVELSCALEFACTOR;
+constexpr int MIST_LEVEL = 8;
+/// Colour steps a second.
+constexpr float GLIDE_SPEED = 50;
+
+constexpr Color3 adjustColor(Color3 color)
+{
+    const auto brighter = [](int channel) { return static_cast<std::uint8_t>(channel + 30); };
+    return {brighter(color.r), brighter(color.g), brighter(color.b)};
+}
+
+constexpr std::array<float, 3> channelsOf(Color3 color)
+{
+    return {static_cast<float>(color.r), static_cast<float>(color.g), static_cast<float>(color.b)};
+}
+
+} // namespace
+
+Color4 GameLightings::getLevelShadeColor(int level)
+{
+    switch (level) {
+    case 4: return {14, 31, 67, 95};
+    case 5: return DESERT_NIGHT;
+    case 6:
+    case 7: return SANDSTONE;
+    case MIST_LEVEL: return {220, 220, 220, 150};
+    case 10: return {191, 191, 191, 191};
+    default: return {14, 31, 67, 191};
+    }
+}
+
+bool GameLightings::checkingIfFlowerOn()
+{
+    SpriteManager* registry = SpriteManager::sharedInstance();
+    int lit = 0;
+    for (const Flower* flower : registry->all<Flower>(FLOWERS_KEY)) {
+        if (!flower->getIsSwitchedOn())
+            return false;
+        ++lit;
+    }
+    return lit > 0 && lit >= GameSaveManager::numFlowersForLevel(registry->getLevelNum());
+}
+
+bool GameLightings::checkingIfGiantFlowerOn()
+{
+    SpriteManager* registry = SpriteManager::sharedInstance();
+    const auto* flower = registry->getLevelNum() == 7 ? registry->first<GiantFlower>(GIANT_FLOWER_KEY) : nullptr;
+    return flower && flower->getBIsSwitchedOn();
+}
+
+bool GameLightings::init()
+{
+    m_level = SpriteManager::sharedInstance()->getLevelNum();
+    m_renderTexture = RenderTexture::create(static_cast<int>(winSize().width), static_cast<int>(winSize().height));
+    addChild(m_renderTexture, 1);
+    m_darkness = ColorLayer::create(getLevelShadeColor(m_level));
+    loadMasks();
+
+    if (m_level == MIST_LEVEL) {
+        m_lightSprite = m_lightMask;
+        m_lightSprite->setBlendFunc(BLEND_ERASE);
+    } else {
+        m_lightSprite->setBlendFunc(BLEND_ADD);
+        m_renderTexture->getSprite()->setBlendFunc(BLEND_MULTIPLY);
+        m_darkness->setColor(adjustColor(m_darkness->getColor()));
+    }
+    m_shade = channelsOf(m_darkness->getColor());
+    m_maskOrigBlend = m_lightMask->getBlendFunc();
+
+    SpriteManager::sharedInstance()->registerNodeForForceCleanup(this);
+    return NodePauseResume::init();
+}
+
+void GameLightings::loadMasks()
+{
+    TextureCache::shared().setDefaultPixelFormat(PixelFormat::RGBA4444);
+    m_lightSprite = Sprite::create(ResourceUtil::getFile(HERO_LTRAIL_MASK_IMG));
+    m_lightMask = Sprite::create(ResourceUtil::getFile("Content/Texture/FX/light_mask2.png"));
+    TextureCache::shared().setDefaultPixelFormat(PixelFormat::RGBA8888);
+}
+
+void GameLightings::forceCleanup()
+{
+    removeAllChildrenWithCleanup(false);
+    removeFromParent(false);
+}
+
+void GameLightings::setSize(Size view)
+{
+    m_renderTexture->setScale(view.width / winSize().width);
+}
+
+void GameLightings::addLightObject(Point position, float radius)
+{
+    CLight* light = CLight::create();
+    light->setPos(position);
+    light->setRadius(radius);
+    light->setAlpha(1);
+    addLightObject(light);
+}
+
+Color4 GameLightings::getShadeColor() const
+{
+    const Color3 color = m_darkness->getColor();
+    return {color.r, color.g, color.b, m_darkness->getOpacity()};
+}
+
+void GameLightings::updateLightShade(float dt)
+{
+    if (!isLevelDark(m_level))
+        return;
+    if (m_level == 5 || m_level == 7)
+        glideShade(dt);
+    if (checkingIfFlowerOn())
+        return;
+
+    m_renderTexture->beginWithClear({});
+    m_darkness->visit();
+    renderLights();
+    renderKivo();
+    m_renderTexture->end();
+}
+
+Color3 GameLightings::targetShadeColor() const
+{
+    if (m_level == 5)
+        return (GameCamera::sharedCamera()->getPosition().x > LEVEL_5_CAVE_X ? SANDSTONE : DESERT_NIGHT).rgb();
+    const auto* flower = SpriteManager::sharedInstance()->first<GiantFlower>(GIANT_FLOWER_KEY);
+    return flower && flower->getBIsTutorialRunning() ? GIANT_FLOWER_DAYLIGHT : SANDSTONE.rgb();
+}
+
+/// The opacity stays: since the picture multiplies the world, a thinner shade would be darker, not lighter.
+void GameLightings::glideShade(float dt)
+{
+    const std::array<float, 3> target = channelsOf(adjustColor(targetShadeColor()));
+    const float step = dt * GLIDE_SPEED;
+    for (std::size_t channel = 0; channel < m_shade.size(); ++channel)
+        m_shade[channel] = std::clamp(target[channel], m_shade[channel] - step, m_shade[channel] + step);
+
+    const auto byte = [this](std::size_t channel) { return static_cast<std::uint8_t>(m_shade[channel]); };
+    m_darkness->setColor({byte(0), byte(1), byte(2)});
+}
+
+void GameLightings::renderLights()
+{
+    const GameCamera* camera = GameCamera::sharedCamera();
+    const Point scalePerRadius = camera->getZoomScale() * (2 / m_lightSprite->getContentSize().width);
+    Sprite* sprite = m_maskBlendActive ? m_lightMask : m_lightSprite;
+    for (const CLight* light : m_lights) {
+        if (!light->getbVisible())
+            continue;
+        sprite->setPosition(camera->convertWorldToCam(light->getPos()));
+        sprite->setScaleXY(light->getRadius() * scalePerRadius.x, light->getRadius() * scalePerRadius.y);
+        sprite->visit();
+    }
+}
+
+void GameLightings::renderKivo()
+{
+    GameCamera::sharedCamera()->drawAsSeen(*SpriteManager::sharedInstance()->getKivo());
+}
+
+void GameLightings::setMaskBlendFunc(BlendFunc blend)
+{
+    if (!std::exchange(m_maskBlendActive, true))
+        m_maskOrigBlend = m_lightMask->getBlendFunc();
+    m_lightMask->setBlendFunc(blend);
+}
+
+void GameLightings::setMaskOrigBlendFunc()
+{
+    m_maskBlendActive = false;
+    m_lightMask->setBlendFunc(m_maskOrigBlend);
+}
+
+} // namespace kivo
