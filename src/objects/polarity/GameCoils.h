@@ -1,0 +1,22 @@
+#pragma once
+
+#include "frame/NodePauseResume.h"
+
+namespace kivo {
+
+class CoilData;
+
+/// Builds a coil from each record, lists it in the registry and is its parent.
+class GameCoils final : public NodePauseResume {
+public:
+    using Records = std::vector<Ref<CoilData>>;
+
+    static GameCoils* create(const Records& records) { return make<GameCoils>(&GameCoils::initWithArrayData, records); }
+
+    bool initWithArrayData(const Records& records);
+
+private:
+    void createCoilObjects(const Records& records);
+};
+
+} // namespace kivo
