@@ -106,6 +106,8 @@ public:
     void carrierDidDecrementFirefly() override;
     void carrierDidReachMaxFireflies() override;
     void carrierDidReachMinFireflies() override {}
+    /// As if the deposit button were let go; this allows pausing and resuming again.
+    void endDeposit();
     void checkIfLevelComplete();
     /// Lifts the darkness if they are.
     bool checkIsFlowersAllOn();
@@ -176,7 +178,6 @@ private:
     TouchCallbackResult onPointFlower(const TouchPosition& touch);
     TouchCallbackResult onReleaseFlower(const TouchPosition& touch);
     bool pressFlowerButtonAt(Point point);
-    void endDeposit();
     void onDepositFireflies();
     void startBurst(const FireflyCarrier& flower);
     void updateGameHUD();

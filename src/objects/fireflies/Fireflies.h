@@ -22,7 +22,7 @@ public:
 
 private:
     void createFireflyObjects();
-    void place(Firefly* firefly);
+    Firefly* place(Firefly* firefly);
 
     Records<FireflyData> m_arrayFireflyData;
 };

@@ -60,11 +60,9 @@ private:
     void initBlossom();
     void initDimGlow();
     void initYellowButton();
-    void fixYellowButtonLocation();
     bool isTutorialDue() const;
     void toggleTutorial(bool on);
     void updateGlow(bool animated);
-    void showInFullBloom();
     void onSpriteBlossomLightOnAnimationDidFinish();
     void startLightAnimation();
     void updateLight(float dt);

@@ -15,8 +15,6 @@ class Sprite;
 /// Level 7's only flower. It takes all the level's fireflies and then switches on the magnets that lead to the exit.
 class GiantFlower final : public NodePauseResume, public FireflyCarrierDelegate, public GameLayerTransitionDelegate {
 public:
-    static constexpr int CAPACITY = 70;
-
     static GiantFlower* create(Point position) { return make<GiantFlower>(&GiantFlower::initWithPosition, position); }
 
     bool initWithPosition(Point position);
@@ -62,14 +60,12 @@ private:
     void showLit(bool lit);
     void growGrass();
     void updateLight(float dt);
-    void runTutorial();
 
     // The camera's trip to the exit, the flower and the hero, step by step.
     void setCameraTargetToLevelExit();
     void checkLevelExitIfInsideCamera();
     void setCameraToGiantFlower();
     void checkIfSelfInsidePosition();
-    void showTutorial() { returnCameraToKivo(); }
     void resetCameraSpeedFollow();
 
     FireflyCarrier m_fireflyCarrier;

@@ -22,8 +22,10 @@ struct SheetLayout {
 class SheetSprite final : public Sprite {
 public:
     static SheetSprite* create(const SheetLayout& layout);
+    /// For a sheet that lies within the level's shared atlas.
+    static SheetSprite* createFromAtlas(const SheetLayout& layout);
 
-    bool initWithLayout(const SheetLayout& layout);
+    bool initWithSheet(const Sprite& sheet, const SheetLayout& layout);
 
     const Animation& getAnimation() const { return m_animation; }
     void playForever() { runAction(act::repeatForever(act::animate(m_animation))); }
@@ -32,8 +34,5 @@ public:
 private:
     Animation m_animation;
 };
-
-/// Stretches a node so that its content covers the size.
-void scaleToSize(Node& node, Size size);
 
 } // namespace kivo
