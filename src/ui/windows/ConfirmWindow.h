@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/windows/PanelWindow.h"
+#include "ui/windows/WindowDelegate.h"
+
+namespace kivo {
+
+enum class ConfirmPrompt { Restart = 0, Return = 1 };
+
+/// Asks yes or no and tells its owner the answer. It never hides itself.
+class ConfirmWindow final : public PanelWindow, public WindowDelegate {
+public:
+    static ConfirmWindow* create() { return make<ConfirmWindow>(); }
+
+    void createConfirmWindowWithPrompt(ConfirmPrompt prompt, WindowDelegate* owner);
+
+    WindowDelegate* getDelegate() const { return m_delegate; }
+    void setDelegate(WindowDelegate* owner) { m_delegate = owner; }
+
+    void onConfirmPressOk() override;
+    void onConfirmPressCancel() override;
+
+private:
+    void addQuestion(ConfirmPrompt prompt);
+    MenuItem* createAnswer(const char* caption, Point captionAnchor, Point place, MenuItem::Callback callback) const;
+
+    Weak<WindowDelegate> m_delegate;
+};
+
+} // namespace kivo
