@@ -7,6 +7,7 @@ Recipes allRecipes()
     // The slowest come first, so that the quick ones fill the idle cores at the end.
     Recipes recipes;
     addMovies(recipes);
+    addSounds(recipes);
     addLevels(recipes);
     addArt(recipes);
     return recipes;
