@@ -14,9 +14,9 @@ struct Sound {
     double decibels = 0; ///< Above the others of its kind. What is heard all the time stands back.
 };
 
-/// In LUFS. The game plays effects at about a third of the volume of music, so they are stored louder.
-inline constexpr double trackLoudness = -20;
-inline constexpr double effectLoudness = -12;
+/// In LUFS. With its default options the game plays effects 15 dB below music, so they are stored that much louder.
+inline constexpr double trackLoudness = -24;
+inline constexpr double effectLoudness = -9;
 
 std::span<const Sound> tracks();
 std::span<const Sound> effects();

@@ -87,7 +87,7 @@ Samples charge(double from, double to, double seconds)
         const double spit = std::max(0.0, noise({age * 90, from})) * sparks.around(4500);
         const double tremor = 0.7 + 0.3 * flutter.sine(pitch / 12);
         return held(0.3 * seconds, 0.85 * seconds, 0.15 * seconds, age) *
-               (tremor * ring.lowPass(hum.saw(pitch), 6 * pitch) + 2 * spit);
+               (tremor * ring.lowPass(hum.saw(pitch), 6 * pitch) + 1.2 * spit);
     });
 }
 

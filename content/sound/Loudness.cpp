@@ -3,8 +3,13 @@
 namespace kivo::content::sound {
 namespace {
 
-/// Leaves room for the overshoot of a lossy codec.
-constexpr double highestPeak = 0.8;
+double roundedOff(double sample)
+{
+    constexpr double knee = 0.6;
+    constexpr double highest = 0.76; // Leaves room for the overshoot of a lossy codec.
+    const double excess = std::abs(sample) - knee;
+    return excess > 0 ? std::copysign(mix(knee, highest, std::tanh(excess / (highest - knee))), sample) : sample;
+}
 
 /// Running totals of the energy that the ear takes in: it is deaf to rumble, and 4 dB keener on treble.
 std::vector<double> energyHeard(const Stereo& sound)
@@ -57,10 +62,10 @@ double topLoudness(const Stereo& sound)
 
 Stereo amplified(Stereo sound, double decibels)
 {
-    const auto gain = static_cast<float>(std::min(gainOf(decibels), highestPeak / peakOf(sound)));
+    const double gain = gainOf(decibels);
     for (Samples* channel : {&sound.left, &sound.right}) {
         for (float& sample : *channel)
-            sample *= gain;
+            sample = static_cast<float>(roundedOff(sample * gain));
     }
     return sound;
 }

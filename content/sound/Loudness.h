@@ -11,7 +11,7 @@ double averageLoudness(const Stereo& sound);
 /// The same over its loudest fifth of a second, which is how a short sound is judged.
 double topLoudness(const Stereo& sound);
 
-/// Turns a sound up or down by `decibels`, but never up so far that it could clip once it is encoded.
+/// Turns a sound up or down by `decibels`, and rounds off any peak that could clip once it is encoded.
 Stereo amplified(Stereo sound, double decibels);
 
 } // namespace kivo::content::sound

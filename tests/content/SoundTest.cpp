@@ -163,7 +163,7 @@ TEST_F(SoundTest, EffectsAreEvenStartAtOnceAndDieAway)
         SCOPED_TRACE(effect.name);
         const Stereo heard = loadEffect(pathOf(effect));
         EXPECT_LT(peakOf(heard), gainOf(-1));
-        EXPECT_NEAR(topLoudness(heard), effectLoudness + effect.decibels, 2);
+        EXPECT_NEAR(topLoudness(heard), effectLoudness + effect.decibels, 1);
         EXPECT_LT(std::abs(heard.left.front()), 0.02);
         EXPECT_GT(level(heard.left, 0, samplesIn(0.1)), gainOf(-45));
         EXPECT_LT(level(heard.left, heard.size() - samplesIn(0.005), heard.size()), gainOf(-60));
