@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace kivo {
 
@@ -13,10 +14,11 @@ void runShutdownTasks();
 template <class T>
 T& sharedInstanceOf()
 {
-    static std::unique_ptr<T> instance;
+    // A plain pointer: if the process ends with the engine still up, as an app's does, no destructor may run.
+    static T* instance = nullptr;
     if (!instance) {
-        instance = std::make_unique<T>();
-        atShutdown([] { instance.reset(); });
+        instance = std::make_unique<T>().release();
+        atShutdown([] { const std::unique_ptr<T> dying(std::exchange(instance, nullptr)); });
         if constexpr (requires { instance->init(); })
             instance->init();
     }
