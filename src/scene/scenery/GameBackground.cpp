@@ -1,6 +1,7 @@
 #include "scene/scenery/GameBackground.h"
 
 #include "frame/DeviceManager.h"
+#include "frame/ResourceUtil.h"
 #include "frame/SpriteManager.h"
 #include "frame/util/Utilities.h"
 #include "leveldata/records/GridBackgroundData.h"
@@ -69,7 +70,7 @@ struct SoftImage {
 };
 
 constexpr SoftImage SOFT_IMAGES[] = {
-    {1, 1, "/soleil"}, {2, 4, "/arbre"}, {4, 4, "/herbe"}, {5, 5, "/fond_desert"}, {5, 5, "/nuage"}, {8, 9, "/nuage"},
+    {1, 1, "_soleil"}, {2, 4, "_arbre"}, {4, 4, "_herbe"}, {5, 5, "_fond_desert"}, {5, 5, "_nuage"}, {8, 9, "_nuage"},
 };
 
 /// A row of layers that repeats endlessly.
@@ -151,8 +152,9 @@ GridSprite* createImage(const GridBackgroundData& record, int level)
 
 PixelFormat GameBackground::getPixelFormatForLevel(int level, std::string_view imageName)
 {
+    const std::string path = ResourceUtil::getFile(std::string(imageName));
     const bool isSoft = std::ranges::any_of(SOFT_IMAGES, [&](const SoftImage& soft) {
-        return level >= soft.firstLevel && level <= soft.lastLevel && imageName.find(soft.name) != imageName.npos;
+        return level >= soft.firstLevel && level <= soft.lastLevel && path.find(soft.name) != std::string::npos;
     });
     return isSoft ? PixelFormat::RGBA8888 : PixelFormat::RGBA4444;
 }
