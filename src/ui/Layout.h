@@ -4,6 +4,7 @@
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/render/PixelFormat.h"
+#include "frame/audio/Sounds.h"
 
 /// What the screens and windows are put together with. Pictures go by their resource names.
 namespace kivo::ui {
@@ -29,6 +30,9 @@ Sprite* picture(const std::string& name, PixelFormat format);
 Label* label(const std::string& text);
 MenuItemImage* imageButton(const std::string& normal, const std::string& pressed, MenuItem::Callback callback);
 
+/// A caption that can be pressed, at a place given in fractions of the window.
+MenuItemLabel* caption(const std::string& text, Point place, float scale, MenuItem::Callback callback);
+
 /// Scales each axis on its own.
 void stretch(Node& node, Size size);
 /// Stretches the sprite over the whole window and hands it back.
@@ -40,6 +44,7 @@ ActionRef bob(Point offset);
 ActionRef pulse(float first, float second);
 
 Scene* sceneHolding(Node* layer);
+void play(MenuSound sound);
 
 /// A button callback that calls a method of `target`, which must hold the button.
 template <class T>

@@ -12,6 +12,8 @@ public:
     static Scene* sceneWithBackButton();
     static Scene* scene() { return sceneWithBackButton(); }
     static CreditsScene* create() { return make<CreditsScene>(); }
+    /// What a credits button does; its owner is emptied.
+    static void openFrom(Node& owner);
 
     bool init() override;
     void initWithBackButton();

@@ -11,6 +11,7 @@ namespace kivo {
 class ConfirmWindow;
 class Label;
 class OptionsWindow;
+class PanelWindow;
 class ParticleEmitter;
 
 /// The title screen: play, new game, credits and settings.
@@ -77,7 +78,7 @@ private:
     void offerUpdates();
 
     bool takesPresses() const { return m_playButton->getOpacity() > 0 && !m_busy; }
-    void openWindow(class PanelWindow& window);
+    void openWindow(PanelWindow& window);
     static void startNewGame();
 
     void addChallengePage(Node& page);

@@ -84,6 +84,13 @@ private:
     void ask(Question question);
     ConfirmWindow& confirmation() const { return m_question == Question::Quit ? *m_confirmReturn : *m_confirmReset; }
 
+    template <class Owner>
+    void tellOwner(void (Owner::*choice)()) const
+    {
+        if (auto* owner = dynamic_cast<Owner*>(m_delegate.get()))
+            (owner->*choice)();
+    }
+
     Weak<WindowDelegate> m_delegate;
     bool m_onWorldMap = false;
     Ref<Label> m_title;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "frame/DeviceManager.h"
+#include "frame/LayerPauseResume.h"
+#include "ui/Layout.h"
+
+namespace kivo {
+
+/// The picture that the world map shows for the last level, which is not on its wheel.
+class Level10 final : public LayerPauseResume {
+public:
+    static Level10* create() { return make<Level10>(); }
+    static Scene* scene() { return ui::sceneHolding(create()); }
+
+    bool init() override
+    {
+        const bool tablet = DeviceManager::sharedManager()->getBIsIPad();
+        addChild(ui::fillWindow(
+            ui::picture(tablet ? "WorldMap/menu_level10-ipad.png" : "WorldMap/menu_level10.png", PixelFormat::RGB565)));
+        return true;
+    }
+};
+
+} // namespace kivo
