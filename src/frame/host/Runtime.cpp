@@ -1,5 +1,6 @@
 #include "frame/host/Runtime.h"
 
+#include "engine/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "frame/Application.h"
 #include "frame/MovieManager.h"
@@ -31,6 +32,7 @@ Runtime::Runtime(Host& host, EngineSetup setup)
     m_engine = std::make_unique<Engine>(std::move(setup));
     m_application = std::make_unique<Application>();
     m_application->applicationDidFinishLaunching();
+    Director::shared().bringOnWaitingScene();
 }
 
 Runtime::~Runtime()

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "play/pilot/Pilot.h"
+
+#include <map>
+
+/// One way through each level that collects every firefly and lights every flower.
+namespace kivo::test {
+
+void playLevel1(Pilot& pilot);
+void playLevel2(Pilot& pilot);
+void playLevel3(Pilot& pilot);
+void playLevel4(Pilot& pilot);
+void playLevel5(Pilot& pilot);
+void playLevel6(Pilot& pilot);
+void playLevel7(Pilot& pilot);
+void playLevel8(Pilot& pilot);
+void playLevel9(Pilot& pilot);
+void playLevel10(Pilot& pilot);
+
+inline const std::map<int, void (*)(Pilot&)> ROUTES = {
+    // The meadow
+    {1, playLevel1},
+    // The night forest
+
+    // The marsh
+
+    // The chase
+
+    // The desert
+
+    // The canyon
+
+    // The cavern
+
+    // The glacier
+
+    // The tower
+
+    // The pale world
+
+};
+
+} // namespace kivo::test
