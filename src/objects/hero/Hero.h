@@ -260,7 +260,7 @@ private:
     bool checkSnapToMagnet(Magnet* magnet);
     void snapToMagnet(Magnet* magnet);
     void interactCoil();
-    bool isHiddenByWall(Point point);
+    bool isHiddenByWall(Point point) const;
     void interactPropulsor();
     void snapToPropulsor(Propulsor* cannon);
     void snapSettings();
@@ -273,8 +273,7 @@ private:
 
     // HeroCollisions.cpp
     void updateCollisions();
-    bool collideWithLine(CollisionLine* line);
-    bool collideWithSegment(CollisionLine* scratch, Point start, Point end);
+    bool collideWithLine(const CollisionLine& line);
     bool updateMechaObjectCollision();
     bool collideWithGrate(const Grate& grate, float slope);
     WallContacts collideWithWalls();
@@ -284,7 +283,7 @@ private:
     void collideWithBreakableWall(BreakableWall& wall);
     void updateCave(bool closeLinesOnly);
 
-    // HeroCombat.cpp
+    // HeroCombat.cpp: touching enemies
     void collideWithEnemies();
     void stomp(EnemyBaseClass& enemy);
 
@@ -373,8 +372,7 @@ private:
     float m_radius = 0;
     Point m_lastPositionOnGround;
     Ref<CollisionLine> m_lastLine;
-    /// Laid along each side of a grate or of the level in turn, and along the line of sight to a rail.
-    Ref<CollisionLine> m_scratchLine;
+    /// Kept, so that standing on a grate allocates nothing.
     Ref<CollisionLine> m_grateTop;
     bool m_isInsideCave = false;
 

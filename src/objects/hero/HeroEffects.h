@@ -30,7 +30,7 @@ public:
 private:
     void initAuraParticle();
     void addBesideHero(ParticleEmitter* emitter, Point position);
-    void playOnce(ParticleEmitter* emitter, Point position, float scale = 1);
+    void playOnce(ParticleEmitter* emitter, Point position);
 
     Node& m_hero;
     HeroLooks& m_looks;

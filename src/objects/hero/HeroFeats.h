@@ -16,7 +16,7 @@ public:
     void start(int level, float now);
 
     /// Once a frame, before the hero moves.
-    void update(float dt, HeroAction action, bool alive);
+    void update(float dt, HeroState state, bool held, bool alive);
     /// Ground or death ends a flight, and with it whatever had to be done in one.
     void endFlight();
     /// The level starts over.

@@ -4,7 +4,7 @@
 #include "objects/hero/HeroTypes.h"
 
 #include <array>
-#include <string_view>
+#include <string>
 
 namespace kivo {
 
@@ -23,7 +23,7 @@ public:
     std::string_view getAnimationName() const { return m_animationName; }
     /// Shows the named animation's sprite alone, running `action` in place of its own.
     void runAction(const ActionRef& action, std::string_view name);
-    Sprite* getSnappedSprite() const { return spriteOf("snapped"); }
+    Sprite* getSnappedSprite() const { return findPose("snapped")->sprite; }
 
     /// Full colour, or the grey of a hurt hero.
     void setIsColored(bool colored);
@@ -49,12 +49,11 @@ private:
         ActionRef action;
     };
 
-    Sprite* spriteOf(std::string_view name) const;
-    void hidePoses();
+    const Pose* findPose(std::string_view name) const;
 
     Ref<NodeSetColor> m_colorNode;
     std::array<Pose, 7> m_poses;
-    std::string_view m_animationName;
+    std::string m_animationName;
     Facing m_facing = Facing::None;
     Facing m_previousFacing = Facing::Left;
 

@@ -46,6 +46,8 @@ private:
     void pullAlongRail(Hero& hero, float dt);
     Point railDirection(Point toTarget) const;
     float railSpeed(float distanceToTarget) const;
+    /// From the point before; before the first comes the last.
+    Point segmentTo(int index) const;
     void updateSlide(float dt);
     void carryDownSlide(Hero& hero, float dt);
     void tryToCatch(Hero& hero);

@@ -2,8 +2,6 @@
 
 #include "engine/nodes/Sprite.h"
 
-#include <array>
-
 namespace kivo {
 
 /// A magnet's three rings. They live in the magnet layer's batches, not under the magnet, and leave with it.
@@ -29,7 +27,8 @@ public:
     void shrink();
 
 private:
-    std::array<Ref<Sprite>, 3> m_rings;
+    /// Empty until built.
+    std::vector<Ref<Sprite>> m_rings;
 };
 
 } // namespace kivo

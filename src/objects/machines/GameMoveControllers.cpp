@@ -1,0 +1,29 @@
+#include "objects/machines/GameMoveControllers.h"
+
+#include "frame/Constants.h"
+#include "frame/SpriteManager.h"
+#include "leveldata/records/MoveControllerData.h"
+#include "objects/machines/MoveController.h"
+
+namespace kivo {
+
+bool GameMoveControllers::initWithData(const Records& records)
+{
+    if (!init())
+        return false;
+    m_list = records;
+    createObjects();
+    return true;
+}
+
+void GameMoveControllers::createObjects()
+{
+    NodeList& movers = SpriteManager::sharedInstance()->createArraySpriteWithKey(MOVE_CONTROLLER_KEY);
+    for (MoveControllerDataBaseClass* record : m_list) {
+        MoveController* mover = MoveController::create(record);
+        movers.add(mover);
+        addChild(mover);
+    }
+}
+
+} // namespace kivo
