@@ -370,7 +370,7 @@ void BossLevel9::fadeScreenToBlack()
 
 void BossLevel9::fadeOutDidFinish()
 {
-    Director::shared().replaceScene(LoadingScene::sceneWithLevel(LoadingScene::LEVEL_NINE_CUTSCENE));
+    Director::shared().replaceScene(LoadingScene::sceneWithLevel(LoadingScene::LEVEL_9_MOVIE));
 }
 
 } // namespace kivo

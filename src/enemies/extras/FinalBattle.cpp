@@ -1,5 +1,6 @@
 #include "enemies/extras/FinalBattle.h"
 
+#include "engine/Director.h"
 #include "engine/core/Random.h"
 #include "engine/nodes/ColorLayer.h"
 #include "frame/Constants.h"
