@@ -182,7 +182,7 @@ TEST_F(LevelAdjustmentsTest, Level6ReversesACoilAndMergesThreeWalls)
 {
     enterFitting(6);
     EXPECT_EQ(polarized(3).getPosition(), units(-96, -53));
-    EXPECT_FLOAT_EQ(polarized<Magnet>(12).getMagnetData()->attractionRadius, 49 * 1.7f);
+    EXPECT_FLOAT_EQ(polarized<Magnet>(11).getMagnetData()->attractionRadius, 49 * 1.7f); // 12 before the removal
     EXPECT_THAT(placesOf(PROPULSORS_KEY), ElementsAre(inSlot(5), inSlot(6), inSlot(7)));
     expectCannonStaysAt(0, 5.75f);
     EXPECT_EQ(registry().getPolarizedObjects().size(), 22);
@@ -256,7 +256,7 @@ TEST_F(LevelAdjustmentsTest, Level9GetsItsBossStairAndStorm)
 
 TEST_F(LevelAdjustmentsTest, Level10HasNoExitUntilItWasCompleted)
 {
-    enterFitting(10);
+    enterFitting(fitting(10).flower({.at = slot(0)}), 10);
     run(0.1f);
     EXPECT_FALSE(exit().getParent());
     EXPECT_FALSE(exit().getBIsOpen());
