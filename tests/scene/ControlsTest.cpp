@@ -85,7 +85,7 @@ TEST_F(ControlsTest, ASecondFingerJumpsWhenItRisesFarEnoughInOneGo)
     startWalking(+1);
     run(0.5f);
     game().down({900, 100});
-    for (const float y : {101.0f, 150.0f, 149.0f, 150.0f, 200.0f})
+    for (const float y : {99.0f, 101.0f, 150.0f, 149.0f, 150.0f, 200.0f})
         game().move({900, y});
     run(0.1f);
     EXPECT_EQ(hero().getState(), HeroState::OnGround);

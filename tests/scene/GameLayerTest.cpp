@@ -24,6 +24,18 @@ TEST_F(GameLayerTest, StartsTheWorldWithoutAnyTileAndWithTheCameraOnTheHero)
     EXPECT_EQ(game().host().countOf("loadAds"), 1);
 }
 
+TEST_F(GameLayerTest, EntersTheFirstLevelAsItIsShipped)
+{
+    enterPackLevel(1);
+    land();
+    run(2.5f);
+    game().shot("level1");
+    const float start = hero().getPosition().x;
+    walk(+1, 2);
+    EXPECT_GT(hero().getPosition().x, start + 60);
+    EXPECT_FALSE(game().hasLogged("missing"));
+}
+
 TEST_F(GameLayerTest, ARefusedFileLeadsBackToTheMapWithTheSaveUntouched)
 {
     const LevelFixture fixture = LevelFixture().ground(-40, 40).magnet({.at = {20, 20}}).fireflies(5, {30, 30});
