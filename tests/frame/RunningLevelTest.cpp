@@ -50,7 +50,9 @@ TEST_F(RunningLevel, LeavesNoPointerOrRequestBehindWhenItGoes)
     game().show(Node::create());
 
     EXPECT_TRUE(streaming.getArrayImageInfo().empty());
-    EXPECT_FALSE(registry().getGameLayer() || registry().getLightings() || registry().getLightLayer());
+    EXPECT_FALSE(registry().getGameLayer());
+    EXPECT_FALSE(registry().getLightings());
+    EXPECT_FALSE(registry().getLightLayer());
     EXPECT_FALSE(registry().spriteLayerWithKey(GAME_HUD_LAYER_KEY) || state().getControls());
     EXPECT_TRUE(registry().arraySpriteWithKey(MAGNETS_KEY).empty());
 

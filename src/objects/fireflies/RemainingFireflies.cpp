@@ -1,10 +1,8 @@
 #include "objects/fireflies/RemainingFireflies.h"
 
-#include "frame/ResourceUtil.h"
 #include "frame/util/Utilities.h"
 #include "objects/RunningLevel.h"
 #include "progress/GameSaveManager.h"
-#include "progress/SaveKeys.h"
 
 namespace kivo {
 
@@ -12,8 +10,9 @@ RemainingFireflies::RemainingFireflies()
 {
     // An empty list alone would not tell: it is also what is left when every firefly has been collected.
     const int level = running::level();
-    if (ResourceUtil::checkObjectWithKey(saveKey(SAVE_FILE_KEY, level)))
-        m_indices = GameSaveManager::sharedManager()->arrayInGameFirefliesRemainingFromSlot(SAVE_SLOT, level);
+    const GameSaveManager* saves = GameSaveManager::sharedManager();
+    if (saves->hasRecordForLevel(level))
+        m_indices = saves->arrayInGameFirefliesRemainingFromSlot(SAVE_SLOT, level);
 }
 
 bool RemainingFireflies::contains(int index) const
