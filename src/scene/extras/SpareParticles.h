@@ -4,7 +4,9 @@
 
 namespace kivo {
 
-/// Glowing motes over a menu.
+// Both keep the emitter's default colours, which are transparent: whoever uses one has to set them.
+
+/// Glowing motes over a menu; it also needs a duration.
 class MainMenuParticleSnow final : public PresetOf<MainMenuParticleSnow> {
 public:
     static constexpr int DEFAULT_PARTICLES = 60;

@@ -91,7 +91,7 @@ void adjustLevel4(LevelEditor& level)
         level.move(exit, {990.574f, 56.7833f});
     }
     makeEndWall(level.wall(8));
-    // Degrees go in where radians are expected: the level is laid out for the angle that this gives.
+    // A trap: this reads degrees and writes radians, so it is a slight turn only for a cannon that starts upright.
     if (Propulsor* cannon = level.cannon(0))
         cannon->setRotation(cannon->spriteRotation() - 0.05f);
     easeCoil(level.coilData(63));
