@@ -151,6 +151,7 @@ TEST_F(ControlsTest, AFullPullLaunchesAndAShortOneIsCancelled)
     ASSERT_TRUE(hero().getSnappedTo());
     EXPECT_FALSE(hero().getIsReadytoLaunch());
 
+    run(1.5f);
     aim({1, 1});
     game().shot("sling");
     letGo();

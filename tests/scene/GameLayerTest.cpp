@@ -33,7 +33,7 @@ TEST_F(GameLayerTest, EntersTheFirstLevelAsItIsShipped)
     const float start = hero().getPosition().x;
     walk(+1, 2);
     EXPECT_GT(hero().getPosition().x, start + 60);
-    EXPECT_FALSE(game().hasLogged("missing"));
+    EXPECT_FALSE(game().hasLogged("Content_")) << "a picture or sound of the level is missing";
 }
 
 TEST_F(GameLayerTest, ARefusedFileLeadsBackToTheMapWithTheSaveUntouched)
