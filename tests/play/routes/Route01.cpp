@@ -1,10 +1,12 @@
 #include "play/routes/Routes.h"
+#include "progress/GameSaveManager.h"
 
 namespace kivo::test {
 
 void playLevel1(Pilot& pilot)
 {
-    pilot.runTo(-27);
+    pilot.walkTo(-25);
+    pilot.until("the lesson on jumping", [] { return GameSaveManager::sharedManager()->hasTakenMoveTutorial(); });
     pilot.look("meadow");
     pilot.jumpTo({-13, -0.5f});
     pilot.jumpTo({4, 4});

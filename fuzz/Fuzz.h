@@ -1,0 +1,46 @@
+#pragma once
+
+#include "support/TestGame.h"
+#include "ui/screens/LoadingScene.h"
+
+#include <string_view>
+
+namespace kivo::test {
+
+/// Each target defines this.
+void fuzz(TestGame& game, std::string_view input);
+
+/// Goes through the loading screen, then walks and jumps for a moment, and pauses, which saves.
+inline void playBriefly(TestGame& game, int level)
+{
+    game.show(LoadingScene::sceneWithLevel(level));
+    for (int frame = 0; frame < 53; ++frame)
+        game.frame(0.1f);
+
+    game.down({600, 100});
+    for (const Point to : {Point{610, 100}, {700, 100}, {700, 200}, {500, 200}}) {
+        game.move(to);
+        game.run(0.05f);
+        game.frame(0.1f);
+    }
+    game.up({500, 200});
+    game.tap(winSize().at(0.05f, 0.95f));
+}
+
+/// Takes the first byte as a level's digit, where "0" is level 10.
+inline int takeLevel(std::string_view& input)
+{
+    const int digit = input.empty() ? 0 : static_cast<unsigned char>(input.front() - '0') % 10;
+    input.remove_prefix(input.empty() ? 0 : 1);
+    return digit == 0 ? 10 : digit;
+}
+
+} // namespace kivo::test
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) // NOLINT(misc-definitions-in-headers)
+{
+    static kivo::test::TestGame& game =
+        *std::make_unique<kivo::test::TestGame>(kivo::test::TestGameOptions{.wholePack = true}).release();
+    kivo::test::fuzz(game, {data, size});
+    return 0;
+}
