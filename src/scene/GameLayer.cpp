@@ -35,6 +35,13 @@ constexpr int CAVE_CHECKPOINT = 1;
 
 } // namespace
 
+GameLayer::~GameLayer()
+{
+    // The world hangs in a node of the camera's, which would keep it alive.
+    if (m_background)
+        m_background->removeFromParent();
+}
+
 bool GameLayer::initWithLevel(int level)
 {
     loadAds();

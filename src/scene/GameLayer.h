@@ -46,6 +46,8 @@ public:
     static Scene* sceneWithLevelNumber(int level);
     static GameLayer* createWithLevel(int level) { return make<GameLayer>(&GameLayer::initWithLevel, level); }
 
+    ~GameLayer() override;
+
     bool initWithLevel(int level);
     bool loadLevel();
 
