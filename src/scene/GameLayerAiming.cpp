@@ -153,14 +153,8 @@ void GameLayer::stretchHero(const Magnet& magnet, Point direction, Point finger)
     const float distance = finger.distanceTo(m_hero->getPosition());
     const float limit = std::trunc(magnet.getMagnetData()->getOrbitRadius() * SLING_REACH);
     m_aimBeyondReach = distance >= limit;
-    if (distance == 0)
-        return;
-
-    Point offset = direction * std::min(distance, limit);
-    const Facing facing = m_hero->getFacing() != Facing::None ? m_hero->getFacing() : m_hero->getPreviousFacing();
-    if (facing == Facing::Left)
-        offset.x = -offset.x; // The body is mirrored as a whole.
-    m_hero->getSnappedSprite()->setPosition(offset);
+    if (distance > 0)
+        m_hero->looks().stretchBy(direction * std::min(distance, limit));
 }
 
 TouchCallbackResult GameLayer::onReleaseKivoLaunch(const TouchPosition& /*touch*/)
@@ -170,7 +164,7 @@ TouchCallbackResult GameLayer::onReleaseKivoLaunch(const TouchPosition& /*touch*
         return Handled;
 
     if (!std::exchange(m_aimBeyondReach, false)) {
-        m_hero->getSnappedSprite()->setPosition({});
+        m_hero->looks().stretchBy({});
         m_hero->setShouldAutoAttract(false);
         m_hero->setIsReadyToLaunch(false);
         magnet->setIsReadyToLauch(false);

@@ -154,6 +154,11 @@ TEST_F(ControlsTest, AFullPullLaunchesAndAShortOneIsCancelled)
     run(1.5f);
     aim({1, 1});
     game().shot("sling");
+    for (const float facing : {-1.0f, 1.0f}) {
+        hero().looks().turnTowards(facing);
+        const Sprite& body = *hero().getSnappedSprite();
+        EXPECT_LT(body.getParent()->convertToWorldSpace(body.getPosition()).x, onScreen(hero().getPosition()).x - 10);
+    }
     letGo();
     run(0.05f);
     EXPECT_FALSE(hero().getSnappedTo());

@@ -146,8 +146,16 @@ void HeroLooks::setIsColored(bool colored)
 
 void HeroLooks::turnTowards(float x)
 {
-    if (x != 0)
-        m_colorNode->setScaleX(x < 0 ? -1 : 1);
+    if (x * m_colorNode->getScaleX() >= 0)
+        return;
+    m_colorNode->setScaleX(x < 0 ? -1 : 1);
+    // A stretched body stays on the finger's side.
+    getSnappedSprite()->setPositionX(-getSnappedSprite()->getPosition().x);
+}
+
+void HeroLooks::stretchBy(Point offset)
+{
+    getSnappedSprite()->setPosition({m_colorNode->getScaleX() < 0 ? -offset.x : offset.x, offset.y});
 }
 
 void HeroLooks::updateFacing(float speedX)

@@ -30,6 +30,8 @@ public:
 
     /// Mirrors the body to the sign of `x`; 0 leaves it.
     void turnTowards(float x);
+    /// Pulls the held body away from the hero's position, whichever way it faces.
+    void stretchBy(Point offset);
     void updateFacing(float speedX);
     Facing getFacing() const { return m_facing; }
     Facing getPreviousFacing() const { return m_previousFacing; }
