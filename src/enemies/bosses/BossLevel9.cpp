@@ -306,6 +306,10 @@ void BossLevel9::forgetFirefly(const Firefly* firefly)
 void BossLevel9::swallowHero()
 {
     addMagnet();
+    // The pull alone is too weak to take the hero off the floor or off another magnet.
+    if (m_hero->getSnappedTo())
+        m_hero->unSnap();
+    m_hero->forceJump();
     m_hero->setIsAuraPolarityForced(true);
     m_hero->getImgArrow()->setScale(0);
     schedule(&BossLevel9::forcePolarity);
