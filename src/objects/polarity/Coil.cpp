@@ -254,7 +254,7 @@ void Coil::initParticle()
 
     ParticleSettings& settings = m_particleLine->settings() = STREAM;
     settings.endColor.value = colors.end;
-    // Added light would not show against the last level's bright sky.
+    // On the last level the sparks cover the scenery rather than light it.
     if (registry.getLevelNum() == 10)
         settings.blend = BLEND_STRAIGHT_ALPHA;
 
