@@ -1,5 +1,6 @@
 #include "enemies/bosses/BossLevel9.h"
 
+#include "engine/nodes/ParticleEmitter.h"
 #include "frame/ResourceUtil.h"
 #include "objects/exits/LevelExit.h"
 #include "progress/SaveKeys.h"
@@ -102,6 +103,16 @@ TEST_F(BossLevel9Test, IsFedThroughItsThreeStagesToTheCutSceneAndLevelTen)
     EXPECT_THAT(game().host().videos, ::testing::ElementsAre("level9_cutscene"));
     game().runtime().videoFinished();
     ASSERT_TRUE(runUntil([&] { return game().find<GameLayer>() && level().getLevelNumber() == 10; }));
+}
+
+TEST_F(BossLevel9Test, ItsBodyNeverBlinks)
+{
+    enterHavingFed(0, 0);
+    const auto isBlank = [](Node* child) {
+        const auto* layer = dynamic_cast<ParticleEmitter*>(child);
+        return layer && layer->isActive() && layer->getParticleCount() == 0;
+    };
+    EXPECT_FALSE(runUntil([&] { return std::ranges::any_of(boss().getChildren(), isBlank); }, 3));
 }
 
 TEST_F(BossLevel9Test, TheSecondStageStrikesThriceSinglyAndThenEverywhere)

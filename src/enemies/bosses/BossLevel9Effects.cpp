@@ -9,6 +9,8 @@
 #include "objects/flowers/FlowerEffects.h"
 #include "scene/GameLayer.h"
 
+#include <limits>
+
 namespace kivo {
 
 namespace {
@@ -214,8 +216,11 @@ void BossLevel9::initBolts()
 
 void BossLevel9::initGlow()
 {
-    for (std::size_t layer = 0; layer < GLOW.size(); ++layer)
+    for (std::size_t layer = 0; layer < GLOW.size(); ++layer) {
         m_glow[layer] = addEmitter(*this, GLOW[layer]);
+        // Each layer is a single particle. Unless that is replaced the moment it ends, the boss blinks.
+        m_glow[layer]->settings().emissionRate = std::numeric_limits<float>::infinity();
+    }
     for (std::size_t layer = 0; layer < ABSORB.size(); ++layer)
         m_absorb[layer] = addStoppedEmitter(*this, ABSORB[layer]);
     resizeGlow();
@@ -238,10 +243,11 @@ void BossLevel9::fadeGlow()
 {
     for (ParticleEmitter* emitter : m_glow) {
         ParticleSettings& look = emitter->settings();
-        look.duration = GLOW_FADE_TIME;
+        look.duration = 0; // one last particle
         look.life = {GLOW_FADE_TIME, GLOW_FADE_TIME};
         look.endSize.value = 0;
         look.endColor.value.a = 0;
+        emitter->resetSystem();
     }
 }
 

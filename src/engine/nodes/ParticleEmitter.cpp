@@ -101,20 +101,18 @@ void ParticleEmitter::onEnter()
 
 void ParticleEmitter::update(float dt)
 {
-    if (m_active)
+    // Those that end in this step make room first, so that a full emitter can replace them without a blank frame.
+    const auto endsNow = [dt](const Particle& particle) { return particle.timeToLive <= dt; };
+    std::erase_if(m_particles, endsNow);
+    if (m_active) {
         emit(dt);
+        std::erase_if(m_particles, endsNow);
+    }
 
-    for (std::size_t i = 0; i < m_particles.size();) {
-        Particle& particle = m_particles[i];
+    for (Particle& particle : m_particles) {
         particle.timeToLive -= dt;
-        if (particle.timeToLive > 0) {
-            advance(particle, dt);
-            updateQuadWithParticle(particle);
-            ++i;
-        } else {
-            particle = m_particles.back();
-            m_particles.pop_back();
-        }
+        advance(particle, dt);
+        updateQuadWithParticle(particle);
     }
 
     if (m_settings.removeWhenFinished && !m_active && m_particles.empty())
