@@ -60,7 +60,7 @@ void hilltop(Level& level)
 
 void layOutLevel1(Level& level)
 {
-    level.bounds({.left = -80, .bottom = -20, .right = 232, .top = 56});
+    level.bounds({.left = -80, .bottom = -25, .right = 232, .top = 56});
     meadow(level);
     dell(level);
     lake(level);

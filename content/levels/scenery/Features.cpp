@@ -103,6 +103,16 @@ void paintCoil(const Coil& coil, Picture& lights)
     }
 }
 
+/// The game draws the grate itself under the shade, where it would not be seen until the hero ran into it.
+void paintDoorway(const Door& door, Picture& lights)
+{
+    for (const double side : {-1.25, 1.25}) {
+        const Path post = Path::line(door.foot + Point{side, 0}, door.foot + Point{side, door.height});
+        lights.stroke(post, palette::amber.faded(0.14), 1.3);
+        lights.stroke(post, palette::amber.faded(0.7), 0.2);
+    }
+}
+
 void paintTrack(const Points& track, const Theme& theme, Picture& lights)
 {
     if (track.empty())
@@ -136,8 +146,11 @@ void paintFeatures(const Layout& level, const Theme& theme, Picture& picture, Pi
         if (std::holds_alternative<std::monostate>(coil.motion))
             paintCoil(coil, lights);
     }
-    for (const Magnet& magnet : level.magnets)
+    for (const Magnet& magnet : level.magnets) {
         paintTrack(trackOf(magnet.at, magnet.motion), theme, lights);
+        if (magnet.door)
+            paintDoorway(*magnet.door, lights);
+    }
     for (const Cannon& cannon : level.cannons)
         paintTrack(trackOf(cannon.at, cannon.motion), theme, lights);
 }
