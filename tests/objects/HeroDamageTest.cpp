@@ -11,10 +11,12 @@ class HeroDamageTest : public HeroLevelTest {
 public:
     static bool hit(EDamageSource kind) { return hero().getHitFromDamageSource(kind, {1, 0}); }
 
-    void waitForRespawn()
+    void waitForRespawn(const std::string& shotName)
     {
         ASSERT_TRUE(hero().getIsDead());
-        run(4.8f);
+        run(0.4f);
+        game().shot(shotName);
+        run(4.4f);
         ASSERT_TRUE(hero().getIsDead());
         ASSERT_TRUE(runUntil([] { return !hero().getIsDead(); }, 0.4f));
     }
@@ -73,7 +75,7 @@ TEST_F(HeroDamageTest, DrownsAndComesBackAtTheLastCheckpoint)
     EXPECT_FALSE(listed<Checkpoint>(CHECKPOINT_KEY, 0).getSwitchedOn());
     const float clock = hero().getSecondsAlive();
 
-    waitForRespawn();
+    waitForRespawn("hero_drown");
     EXPECT_TRUE(isNear(hero().getPosition(), units(35, 3)));
     EXPECT_EQ(hero().getNumLives(), 3);
     EXPECT_EQ(hero().getSecondsAlive(), clock);
@@ -90,7 +92,7 @@ TEST_F(HeroDamageTest, AKillBoxKillsAtOnceUncountedAndAnUnknownCheckpointIsNone)
     ASSERT_TRUE(runUntil([] { return hero().getIsDead(); }));
     stopWalking();
     EXPECT_EQ(hero().getNumDeaths(), 0);
-    waitForRespawn();
+    waitForRespawn("hero_dead");
     EXPECT_TRUE(isNear(hero().getPosition(), units(0, 2)));
     EXPECT_EQ(hero().getCurrentCheckpointIndex(), CHECKPOINT_NONE);
 }
@@ -106,7 +108,7 @@ TEST_F(HeroDamageTest, ABossDeathFreesTheMagnetEvenWhileThePlayerAims)
     EXPECT_FALSE(hero().isVisible());
     EXPECT_FALSE(game().isLooping("magnet_controlled"));
 
-    waitForRespawn();
+    waitForRespawn("hero_taken_by_boss");
     EXPECT_TRUE(hero().isVisible());
     EXPECT_EQ(hero().getSnappedSprite()->getPosition(), Point{});
 }

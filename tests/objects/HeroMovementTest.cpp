@@ -1,5 +1,7 @@
+#include "enemies/EnemyBaseClass.h"
 #include "objects/HeroLevelTest.h"
 #include "objects/props/BreakableWall.h"
+#include "scene/levels/CaveLine.h"
 #include "scene/lighting/CLight.h"
 
 namespace kivo::test {
@@ -159,6 +161,24 @@ TEST_F(HeroMovementTest, LeavesATrailOfLightsThatShrink)
     EXPECT_TRUE(std::ranges::is_sorted(lights, {}, &CLight::getRadius));
     EXPECT_NEAR(lights.back()->getRadius(), 65.6f, 2.5f);
     EXPECT_NEAR(lights.back()->getPos().x - lights.front()->getPos().x, 9 * 0.03f * 105, 2);
+}
+
+TEST_F(HeroMovementTest, CrossingTheCavesThresholdShowsAndHidesItsDweller)
+{
+    LevelFixture fixture = meadow();
+    for (const float x : {100.0f, 120.0f, 140.0f, 160.0f})
+        fixture.enemy({.at = {x, 3}});
+    standIn(fixture, 8);
+    const CollisionLine& mouth = listed<CaveLine>(CAVE_COLLISION_LINES).getLine();
+    const Point middle = (mouth.getStart() + mouth.getEnd()) / 2;
+    const Point inward = mouth.getNormalByPoint(middle + Point{10, 10}) * 10;
+
+    for (const bool inside : {true, false}) {
+        fling(inside ? middle + inward : middle - inward, {});
+        frame();
+        EXPECT_EQ(hero().getIsInsideCave(), inside);
+        EXPECT_EQ(listed<EnemyBaseClass>(ENEMY_KEY, 3).isVisible(), inside);
+    }
 }
 
 } // namespace

@@ -307,5 +307,22 @@ TEST_F(PolarityTest, ACannonTurnsExceptInACutScene)
     EXPECT_NEAR(cannon().spriteRotation() - start, -toDegrees(0.3584f), 0.05f);
 }
 
+TEST_F(PolarityTest, ACannonShotCarriesTheHeroDownASlide)
+{
+    standIn(meadow()
+                .ground(-10, 12, 50)
+                .startAt({0, 52})
+                .cannon({.at = {10, 52}, .angle = -PI / 2})
+                .coil({.at = {18, 52}, .points = {{0, 0}, {10, 0}, {40, -30}, {60, -30}}, .polarity = 0}));
+    startWalking(+1);
+    waitUntilHeld();
+    stopWalking();
+    tap();
+    waitUntilHeld();
+    EXPECT_EQ(hero().getSnappedTo(), &coil());
+    waitUntilFree();
+    EXPECT_TRUE(isNear(hero().getPosition(), units(78, 22), 16));
+}
+
 } // namespace
 } // namespace kivo::test
