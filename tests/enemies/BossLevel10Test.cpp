@@ -80,10 +80,13 @@ TEST_F(BossLevel10Test, AttackPointsHurtOnContactAndEmptiedOnesStayEmpty)
     EXPECT_EQ(census(), (Census{.carried = 16}));
 }
 
-class EndingTest : public BossLevel10Test, public ::testing::WithParamInterface<float> {};
+/// Also played without the portal's picture, which makes its centre far smaller than one step of the hero.
+class EndingTest : public BossLevel10Test, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(EndingTest, TheFourthFlowerOpensThePortalToTheMovieAndTheCredits)
 {
+    if (!GetParam())
+        game().assets().write("Content_Texture_Boss_Level10_dark_portal.png", "");
     LevelFixture fixture;
     fixture.startAt({-30, 2}).ground(-150, 150).exit({100, 4}).magnet({.at = {15, 20}}).coil({.at = {20, 15}});
     for (const float x : {-30, -60, -90, -120})
@@ -111,9 +114,8 @@ TEST_P(EndingTest, TheFourthFlowerOpensThePortalToTheMovieAndTheCredits)
     run(4);
     game().shot("portal");
 
-    for (int frames = 0; frames < 2000 && game().host().videos.empty(); ++frames)
-        game().frame(GetParam());
-    ASSERT_THAT(game().host().videos, ::testing::ElementsAre("fin1"));
+    ASSERT_TRUE(runUntil([&] { return !game().host().videos.empty(); }));
+    EXPECT_THAT(game().host().videos, ::testing::ElementsAre("fin1"));
     EXPECT_LT(hero().getPosition().distanceTo(units(0, 10)), 35);
 
     game().runtime().videoFinished();
@@ -121,8 +123,7 @@ TEST_P(EndingTest, TheFourthFlowerOpensThePortalToTheMovieAndTheCredits)
     EXPECT_TRUE(game().find<CreditsScene>());
 }
 
-// In a long frame the hero's step is wider than the portal's centre.
-INSTANTIATE_TEST_SUITE_P(FrameTimes, EndingTest, ::testing::Values(TestGame::FRAME, 0.5f));
+INSTANTIATE_TEST_SUITE_P(PortalPicture, EndingTest, ::testing::Bool());
 
 } // namespace
 } // namespace kivo::test

@@ -72,7 +72,7 @@ float distanceToHole(const Node& node)
     return node.getPosition().distanceTo(HOLE_POSITION);
 }
 
-/// Never past the centre, or a long frame could carry it to and fro for ever.
+/// Never past the centre, or a step wider than the centre could carry it to and fro for ever.
 void pullTowardsHole(Node& node, float step)
 {
     const Point way = HOLE_POSITION - node.getPosition();
