@@ -139,6 +139,9 @@ public:
 
     void clear(ColorF color) override
     {
+        // Off screen nothing presents a frame, and the driver would heap them all up unsent.
+        if (m_onWindow)
+            glFlush();
         glClearColor(color.r, color.g, color.b, color.a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
