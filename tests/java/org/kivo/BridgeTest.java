@@ -105,7 +105,7 @@ public final class BridgeTest implements Platform {
     private void asksForARatingOnTheWorldMap() {
         KivoBridge.setKivoDat(CLOUD_SAVE);
         surface.runFrames(60);
-        surface.tap(0.5f, 0.5f);
+        surface.tap(0.7f, 0.85f); // The caption of world 1.
         surface.runFrames(240);
         expect(calls.contains("showAds"), true, "the world map has opened");
         expect(calls.contains("showDialog"), true, "the rating is asked for");

@@ -10,7 +10,7 @@ import java.util.stream.Stream;
 /** A real off-screen GL surface with the game's renderer on it, and a folder for the save. */
 final class Surface implements AutoCloseable {
     static {
-        System.loadLibrary("kivo_test_surface");
+        System.loadLibrary("kivo_test_natives");
     }
 
     private static final int WIDTH = 640;
