@@ -32,6 +32,7 @@ std::vector<LevelSource> allLevels()
         // The glacier and its cave.
 
         // The storm tower.
+        {9, "The Storm Tower", layOutLevel9},
 
         // The pale world.
     };

@@ -63,6 +63,8 @@ public:
 
     State getState() const { return m_state; }
     Stage getStage() const { return m_stage; }
+    /// From the moment it starts to gather the beam until the beam is gone.
+    bool isBeaming() const { return !m_fightActive; }
     int getBonusStillNeeded() const { return m_bonusStillNeeded; }
     void setBonusStillNeeded(int count) { m_bonusStillNeeded = count; }
     ButtonControls* getButtonControls() const { return m_buttonControls; }

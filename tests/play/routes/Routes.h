@@ -36,6 +36,7 @@ inline const std::map<int, void (*)(Pilot&)> ROUTES = {
     // The glacier
 
     // The tower
+    {9, playLevel9},
 
     // The pale world
 
