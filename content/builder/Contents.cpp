@@ -9,6 +9,7 @@ Recipes allRecipes()
     addMovies(recipes);
     addSounds(recipes);
     addLevels(recipes);
+    addMenus(recipes);
     addArt(recipes);
     return recipes;
 }

@@ -239,7 +239,8 @@ void UniverseMap::startSnap(float degrees)
 void UniverseMap::autoSnap(float dt)
 {
     const bool arrived = std::abs(m_angleToSnap) <= 0.01f;
-    const float step = arrived ? m_angleToSnap : m_angleToSnap * SNAP_RATE * dt;
+    // However long the frame, the ring does not swing past its mark.
+    const float step = arrived ? m_angleToSnap : m_angleToSnap * std::min(SNAP_RATE * dt, 1.0f);
     m_angleToSnap -= step;
     m_ringAngle += step;
     if (arrived)

@@ -92,7 +92,7 @@ private:
     bool m_level10Shown = false;
 
     Ref<Sprite> m_background;
-    Ref<Sprite> m_map;
+    Ref<Node> m_map;
     Ref<RenderTexture> m_lightMask;
     Ref<Level10> m_level10;
     Ref<ColorLayer> m_fade;

@@ -20,7 +20,7 @@ using namespace worldmap;
 
 namespace {
 
-// In pixels of the map's picture.
+// In the wheel's own units, whatever the resolution of its picture.
 constexpr int MAP_SIZE = 1024;
 constexpr Point MAP_CENTER{512, 512};
 constexpr float LEVEL_SPOT_DISTANCE = 350;
@@ -78,7 +78,13 @@ void WorldMap::addWheel()
     m_background->setPosition(window.at(0.5f, 1.0f / 6));
     addChild(m_background, BACKGROUND_Z);
 
-    m_map = ui::picture("WorldMap/map.png");
+    m_map = Node::create();
+    m_map->setContentSize({MAP_SIZE, MAP_SIZE});
+    m_map->setAnchorPoint({0.5f, 0.5f});
+    Sprite* picture = ui::picture("WorldMap/map.png");
+    ui::stretch(*picture, m_map->getContentSize());
+    picture->setPosition(MAP_CENTER);
+    m_map->addChild(picture);
     if (m_unlockedCount <= LAST_LEVEL)
         addLightMask();
     ui::stretch(*m_map, square);

@@ -1,0 +1,13 @@
+#include "builder/Contents.h"
+#include "menus/Pictures.h"
+
+namespace kivo::content {
+
+void addMenus(Recipes& recipes)
+{
+    menus::addPosters(recipes);
+    menus::addWorlds(recipes);
+    menus::addWidgets(recipes);
+}
+
+} // namespace kivo::content
