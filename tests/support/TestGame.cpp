@@ -49,6 +49,40 @@ void collect(Node* node, std::vector<Node*>& nodes)
         collect(child, nodes);
 }
 
+/// Draws nothing until it is asked for a picture, which makes a run with a few screenshots as quick as one without.
+class PhotoBackend final : public RenderBackend {
+public:
+    Image photograph(GlContext& context, Engine& engine)
+    {
+        context.recreate();
+        m_current = m_gl.get();
+        engine.restoreGraphics();
+        Image picture = engine.screenshot();
+        m_current = &m_idle;
+        return picture;
+    }
+
+    void restart() override { m_current->restart(); }
+    bool needsPixels() const override { return m_current->needsPixels(); }
+    unsigned createTexture(const Image& image, PixelFormat format) override
+    {
+        return m_current->createTexture(image, format);
+    }
+    void destroyTexture(unsigned texture) override { m_current->destroyTexture(texture); }
+    void setTarget(unsigned texture, Size size) override { m_current->setTarget(texture, size); }
+    void clear(ColorF color) override { m_current->clear(color); }
+    void draw(std::span<const Quad> quads, unsigned texture, BlendFunc blend) override
+    {
+        m_current->draw(quads, texture, blend);
+    }
+    Image readPixels() override { return m_current->readPixels(); }
+
+private:
+    std::unique_ptr<RenderBackend> m_gl = makeGlBackend();
+    CountingBackend m_idle;
+    RenderBackend* m_current = &m_idle;
+};
+
 } // namespace
 
 TestGame::TestGame(TestGameOptions options) : m_options(std::move(options))
@@ -61,7 +95,7 @@ TestGame::TestGame(TestGameOptions options) : m_options(std::move(options))
 
     if (m_options.realGl || shotsFolder()) {
         m_gl = std::make_unique<GlContext>(m_options.windowSize);
-        m_renderBackend = makeGlBackend();
+        m_renderBackend = m_options.realGl ? makeGlBackend() : std::make_unique<PhotoBackend>();
     } else {
         m_renderBackend = std::make_unique<CountingBackend>();
     }
@@ -139,7 +173,8 @@ std::vector<Node*> TestGame::allNodes() const
 
 int TestGame::timesPlayed(const std::string& sound) const
 {
-    return static_cast<int>(std::ranges::count_if(m_audio->effects(), [&](const auto& effect) { return bareName(effect.path) == sound; }));
+    return static_cast<int>(
+        std::ranges::count_if(m_audio->effects(), [&](const auto& effect) { return bareName(effect.path) == sound; }));
 }
 
 bool TestGame::isLooping(const std::string& sound) const
@@ -166,7 +201,10 @@ bool TestGame::hasLogged(std::string_view part) const
 
 void TestGame::screenshot(const std::string& path)
 {
-    EXPECT_TRUE(m_runtime->engine().screenshot().savePng(path)) << "cannot write " << path;
+    auto* photographer = dynamic_cast<PhotoBackend*>(m_renderBackend.get());
+    const Image picture =
+        photographer ? photographer->photograph(*m_gl, m_runtime->engine()) : m_runtime->engine().screenshot();
+    EXPECT_TRUE(picture.savePng(path)) << "cannot write " << path;
 }
 
 void TestGame::shot(const std::string& name)
