@@ -27,3 +27,12 @@ function(kivo_sources result)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
+
+# Parses the standard headers that nearly every file needs, and any further ones given, once for the whole target.
+# A compiler cache does better without.
+function(kivo_precompile target)
+    if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+        target_precompile_headers(${target} PRIVATE
+            <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <span> <string> <vector> ${ARGN})
+    endif()
+endfunction()

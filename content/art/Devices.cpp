@@ -69,6 +69,8 @@ void drawMagnetRing(Canvas& canvas, MagnetRing ring, Color tint)
 {
     switch (ring) {
     case MagnetRing::Core:
+        // Black takes no tint, and sets the pale blue magnet off against a bright sky.
+        canvas.fill(Path::circle({}, 60), Brush::radial({}, 60, {{0.8, Color{0, 0, 0, 0.62}}, {1, Color{0, 0, 0, 0}}}));
         canvas.glow({}, 40, tint.faded(0.5));
         fillLuminous(canvas, repeatedAround(swirl(14, 26, -1.9, 5.5, 0.8), 3).add(Path::circle({}, 8.5)), tint);
         break;

@@ -176,7 +176,8 @@ ParticleEmitter* addStoppedEmitter(Node& parent, const Effect& effect, Point pos
 
 Varied<float> scaled(Varied<float> size, float factor)
 {
-    return size.value == ParticleSettings::SAME_AS_START ? size : Varied{size.value * factor, size.variance * factor};
+    return size.value == ParticleSettings::SAME_AS_START ? size
+                                                         : Varied<float>{size.value * factor, size.variance * factor};
 }
 
 } // namespace
