@@ -18,9 +18,9 @@ std::vector<LevelSource> allLevels()
         // The meadow: walking, jumping and the first magnets.
         {1, "First Light", layOutLevel1},
         // The night forest.
-
+        {2, "Firefly Wood", layOutLevel2},
         // The marsh.
-
+        {3, "Glimmer Marsh", layOutLevel3},
         // The chase.
 
         // The desert.

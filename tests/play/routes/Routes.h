@@ -22,9 +22,9 @@ inline const std::map<int, void (*)(Pilot&)> ROUTES = {
     // The meadow
     {1, playLevel1},
     // The night forest
-
+    {2, playLevel2},
     // The marsh
-
+    {3, playLevel3},
     // The chase
 
     // The desert
