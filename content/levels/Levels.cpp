@@ -28,8 +28,10 @@ std::vector<LevelSource> allLevels()
         // The canyon.
 
         // The giant flower's cavern.
+        {7, "The Giant Flower", layOutLevel7},
 
         // The glacier and its cave.
+        {8, "The Glacier", layOutLevel8},
 
         // The storm tower.
         {9, "The Storm Tower", layOutLevel9},

@@ -32,8 +32,10 @@ inline const std::map<int, void (*)(Pilot&)> ROUTES = {
     // The canyon
 
     // The cavern
+    {7, playLevel7},
 
     // The glacier
+    {8, playLevel8},
 
     // The tower
     {9, playLevel9},
