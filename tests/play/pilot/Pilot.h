@@ -41,6 +41,13 @@ public:
     /// Lets go of a rail where it passes `point`, then steers to `target`.
     void leaveRailAt(Point point, Point target);
 
+    // Magnets that move or come and go
+
+    /// Until it is time to set off for `point`: a moving magnet is about to pass it, or a timed one there is on.
+    void awaitMagnetAt(Point point);
+    /// Hangs on until the magnet that holds the hero passes `point`.
+    void carryTo(Point point);
+
     // Work
 
     /// Holds the button of the flower in reach until it is lit or nothing is carried, and waits out any cut-scene.

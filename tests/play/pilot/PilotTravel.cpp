@@ -8,6 +8,7 @@
 #include "play/pilot/Pilot.h"
 
 #include <algorithm>
+#include <map>
 
 // Getting about: on foot, through the air, and by magnet, rail and cannon.
 namespace kivo::test {
@@ -246,6 +247,36 @@ void Pilot::leaveRailAt(Point point, Point target)
     m_hand.lift();
     trace("let go");
     flyTo(target);
+}
+
+void Pilot::awaitMagnetAt(Point point)
+{
+    constexpr float FLIGHT_SECONDS = 0.5f;
+    std::map<const Magnet*, Point> before;
+    const auto isDue = [&](const Magnet* magnet) {
+        const Point place = placeOf(*magnet);
+        const auto [last, isNew] = before.try_emplace(magnet, place);
+        const Point pace = (place - std::exchange(last->second, place)) / TestGame::FRAME;
+        return !isNew && magnet->getIsPolarityOn() && (place + pace * FLIGHT_SECONDS).distanceTo(point) < 1.5f;
+    };
+    steer(0);
+    until("a magnet to come", [&] {
+        for (const Magnet* magnet : SpriteManager::sharedInstance()->all<Magnet>(MAGNETS_KEY)) {
+            if (isDue(magnet))
+                return true;
+        }
+        return false;
+    });
+}
+
+void Pilot::carryTo(Point point)
+{
+    until("the magnet to get there", [&] {
+        if (!isHeld())
+            fail("not on a magnet");
+        return placeOf(*hero().getSnappedTo()).distanceTo(point) < 1.5f;
+    });
+    trace("carryTo");
 }
 
 } // namespace kivo::test
