@@ -79,8 +79,8 @@ void skyway(Level& level)
     level.fireflies(arc({291, 46}, {281, 48}, 0.7, 3));
     level.fireflies(line({270, 47.5}, {265, 47}, 2));
     garland(level,
-            join({smooth({{261, 46}, {246, 42}, {232, 38.5}}), bend({220, 50}, 12, 270, -70, 28),
-                  smooth({{218, 36.5}, {204, 37}, {190, 43}, {180, 44}})}),
+            join({smooth({{261, 46}, {250, 44}, {234, 39}, {222, 38}}), bend({220, 50}, 12, 270, -90, 32),
+                  smooth({{218, 38}, {206, 38.8}, {192, 43}, {180, 44}})}),
             10)
         .red();
 
@@ -114,7 +114,7 @@ void grotto(Level& level)
     islet(level, -48, -26, 4);
     islet(level, -138, -98, 4);
 
-    level.magnet({-40.06, 17.36}).pin(26).launches(46);
+    level.magnet({-40.06, 17.36}).pin(26);
     level.magnet({-61, 13}).red();
     level.magnet({-82, 13});
     level.fireflies({{-36, 33}, {-39, 25}});

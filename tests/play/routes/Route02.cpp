@@ -6,10 +6,10 @@ namespace {
 
 void crossForestFloor(Pilot& pilot)
 {
-    pilot.look("glade");
     pilot.runTo(-6);
     pilot.jumpTo({10, 7});
     pilot.runTo(18);
+    pilot.look("glade");
     pilot.jumpTo({36, 8});
     pilot.walkTo(43);
     pilot.deposit();
@@ -63,14 +63,14 @@ void climbOldTree(Pilot& pilot)
     pilot.launchAlong({{436, 71}, {455, 77}, {474, 72}});
     pilot.walkTo(479);
     pilot.deposit();
-    pilot.look("crag");
 
     pilot.runTo(487);
     pilot.jumpTo({494, 84});
+    pilot.look("crag");
     pilot.launchAlong({{480, 97}, {457, 102}, {433, 99}, {408, 101}, {382, 92}});
     pilot.walkTo(375);
-    pilot.deposit();
     pilot.look("crown");
+    pilot.deposit();
     pilot.runTo(352);
 }
 

@@ -5,7 +5,6 @@ namespace {
 
 void goEastOverThePools(Pilot& pilot)
 {
-    pilot.look("start");
     pilot.runTo(39);
     pilot.jumpTo({57, 4});
     pilot.runTo(63);
@@ -65,8 +64,8 @@ void goRoundTheGrotto(Pilot& pilot)
     pilot.jumpTo({-135, 11});
     pilot.rideTo({-202, 4});
     pilot.walkTo(-206);
-    pilot.deposit();
     pilot.look("shore");
+    pilot.deposit();
 
     pilot.runTo(-212);
     pilot.jumpTo({-217, 12});
@@ -74,8 +73,8 @@ void goRoundTheGrotto(Pilot& pilot)
     pilot.runTo(-131);
     pilot.jumpTo({-116, 51});
     pilot.walkTo(-96);
-    pilot.deposit();
     pilot.look("roof");
+    pilot.deposit();
     pilot.runTo(-68);
 }
 
