@@ -22,7 +22,7 @@ Points lakeBed(double left, double right)
 void shell(Level& level)
 {
     level.ground(join({craggy({{-170, 70}, {-160, 52}, {-164, 20}, {-161, -4}}), lakeBed(-158, -116), lakeBed(-80, -52),
-                       lakeBed(108, 166), craggy({{212, floorHeight}, {218, 6}, {220, 30}, {214, 50}, {226, 70}})}));
+                       lakeBed(108, 166), craggy({{212, floorHeight}, {218, 6}, {220, 30}, {217, 48}, {214, 70}})}));
     level.water(-160, -114, waterHeight);
     level.water(-82, -50, waterHeight);
     level.water(106, 168, waterHeight);
@@ -89,12 +89,11 @@ void westGallery(Level& level)
     level.fireflies(along(rail, 7));
 }
 
-/// Two magnets on opposite spokes, and fireflies round the rim. Negative seconds turn it clockwise.
-void wheel(Level& level, Point hub, double radius, double seconds, int fireflies)
+/// Two magnets on opposite spokes. Negative seconds turn it clockwise.
+void wheel(Level& level, Point hub, double radius, double seconds)
 {
     level.magnet(hub + Point{radius, 0}).orbits(hub, seconds);
     level.magnet(hub - Point{radius, 0}).red().orbits(hub, seconds);
-    level.fireflies(ring(hub, radius, fireflies));
 }
 
 /// Two wheels mesh like gears over the lake. The great wheel behind the shooter lifts Kivo to the roof.
@@ -105,15 +104,19 @@ void mill(Level& level)
     level.walker({96, floorHeight}, 84).walks(5);
     level.checkpoint({103, floorHeight});
 
-    wheel(level, {119, 0}, 9, -6, 5);
-    wheel(level, {153, 0}, 9, 6, 5);
+    wheel(level, {119, 0}, 9, -6);
+    level.fireflies(bend({119, 0}, 9, 150, 50, 4));
+    level.fireflies({{136, 2}});
+    wheel(level, {153, 0}, 9, 6);
+    level.fireflies(bend({153, 0}, 9, 210, 310, 4));
 
     level.checkpoint({171, floorHeight});
     level.shooter({203, floorHeight});
-    wheel(level, {196, 17}, 17, 10, 7);
+    wheel(level, {196, 17}, 17, 10);
+    level.fireflies(bend({196, 17}, 17, -70, 70, 8));
 }
 
-/// The game adds the three magnets between these shelves, two of them timed. The low shelf catches whoever they drop.
+/// The game adds the three magnets between these shelves, two of them timed. The lower one catches whoever they drop.
 void eastGallery(Level& level)
 {
     level.ledge(146, 187, 39, 7);
@@ -121,8 +124,8 @@ void eastGallery(Level& level)
     level.spider({156, 39}, 169).walks(5);
 
     level.fireflies({{143, 46}, {134, 42}, {122, 36}});
-    level.ledge(110, 144, 23, 6);
-    level.ledge(79, 113, 26);
+    level.ledge(79, 144, 23, 8);
+    level.solid({{79, 26}, {108, 26}, {112, 23}, {112, 21}, {84, 21}, {79, 23}});
     level.shooter({84, 26});
     level.fireflies(line({76, 24}, {76, 4}, 5));
 }

@@ -32,7 +32,7 @@ void glacier(Level& level)
 {
     level.solid(join({craggy({{-52, caveFloor}, {-38, caveFloor}, {-39, 25}, {-41, 40}, {-36, 54}, {-24, 66}}),
                       craggy({{-18, 72}, {-12, summitHeight}, {14, summitHeight}, {15, 76}, {23, 76}}),
-                      craggy({{24, summitHeight}, {58, summitHeight}, {62, 86}, {76, 78}, {104, 70}, {150, 66}}),
+                      craggy({{24, summitHeight}, {72, summitHeight}, {78, 98}, {90, 119}, {104, 108}, {150, 90}}),
                       craggy({{150, -86}, {100, -86}, {96, -36}, {84, -23}, {62, -21}, {34, -27}, {10, -24}}),
                       craggy({{-8, -31}, {-24, -16}, {-36, 2}, {-50, 11}})}));
 }
@@ -41,15 +41,14 @@ void glacier(Level& level)
 void climb(Level& level)
 {
     level.magnets({{-66, 45}, {-48, 55}, {-54, 72}, {-36, 82}});
-    level.fireflies({{-57, 52}, {-51, 64}, {-45, 79}, {-27, 88}});
-    level.magnets({{-62, 0}, {-60, 18}});
-    level.magnet({-58, 33}).red();
+    level.fireflies({{-60, 50}, {-55, 53}, {-50, 61}, {-52, 66}, {-48, 77}, {-43, 80}, {-30, 86.5}, {-24, 89}});
+    level.magnets({{-65, -1}, {-59, 15}, {-56, 31}});
 }
 
 /// Here a cannon throws Kivo into the slide, which loops over the summit and dives down the crevasse.
 void summit(Level& level)
 {
-    level.fireflies(level.overFloor({-6, summitHeight}, 8, 3));
+    level.fireflies(arc({14, 87}, {24, 87}, 3, 3));
     level.thorns({{16, 76.4}, {22, 76.4}});
     level.walker({44, summitHeight}, 34).walks(5);
     level.flower({3, summitHeight});
@@ -58,10 +57,16 @@ void summit(Level& level)
     const Points slide = smooth({{61, 92},
                                  {68, 100},
                                  {65, 109},
-                                 {52, 113},
-                                 {20, 108},
-                                 {-14, 106},
-                                 {-50, 100},
+                                 {52, 112},
+                                 {26, 104},
+                                 {2, 101},
+                                 {-11, 108},
+                                 {-8, 119},
+                                 {3, 119},
+                                 {5, 109},
+                                 {-8, 102},
+                                 {-28, 103},
+                                 {-52, 99},
                                  {-72, 80},
                                  {-76, 58},
                                  {-70, 34},
@@ -87,6 +92,7 @@ void meltWater(Level& level)
     level.magnets({{-47, -24}, {-32, -39}});
     level.thorns({{-23, -17}, {-8, -31}, {10, -24}});
     level.fireflies({{-53, -18}, {-41, -28}, {-36, -33}, {-25, -42}, {-18, -46}, {-4, -50}});
+    level.fireflies(level.overFloor({8, -57}, 18, 3));
 
     level.flower({50, -57});
     level.shooter({38, -57});
@@ -106,9 +112,10 @@ void shaft(Level& level)
 /// The spider's den, a hall floored and roofed with thorns, and the exit on a perch over the way out.
 void cave(Level& level)
 {
-    level.cave(join({craggy({{-44, caveFloor}, {-44, 24.1}, {-33, 24.1}, {-34, 38}, {-24, 45}, {-2, 43}, {14, 50}}),
-                     craggy({{38, 56}, {56, 48}, {76, 46}, {98, 44}, {112, 34}, {112, 20}, {106, 18}, {58, 18}}),
-                     craggy({{56, 9}, {10, 9}, {8, caveFloor}})}));
+    level.cave(join({{{-44, caveFloor}, {-44, 24.1}},
+                     craggy({{-33, 24.1}, {-34, 38}, {-24, 45}, {-2, 43}, {14, 50}}),
+                     craggy({{38, 56}, {56, 48}, {76, 46}, {98, 44}, {112, 34}}),
+                     {{112, 18}, {58, 18}, {56, 9}, {10, 9}, {8, caveFloor}}}));
     level.magnet({100, 32});
     level.flower({63, 18});
     level.spider({73, 18}, 85).walks(5);
@@ -118,22 +125,20 @@ void cave(Level& level)
     level.thorns({{16, 50}, {38, 55.4}, {54, 48.4}});
     level.magnet({52, 27}).red();
     level.magnet({21, 29}).red().timed(4, 1.5);
-    level.fireflies({{57, 26}, {48, 33}, {44, 37.5}, {33, 38}, {27, 34}, {14, 28}, {8, 24}});
-    level.fireflies(level.overFloor({2, caveFloor}, -10, 4));
-    level.flower({-22, caveFloor});
+    level.fireflies({{57, 27}, {48, 33}, {44, 37.5}, {33, 38}, {27, 34}, {14, 27}, {9, 23.5}});
+    level.flower({-2, caveFloor});
 
-    level.ledge(-35, -20, 31, 4);
-    level.magnet({-12, 27});
-    level.fireflies(line({-15, 33}, {-18, 35.5}, 2));
-    level.fireflies({{-22, 35}});
-    level.exit({-28, 34.5});
+    level.ledge(-37, -19, 30, 5);
+    level.magnet({-11, 29});
+    level.decor(Prop::SignUp, {-14, caveFloor}, 4.5);
+    level.exit({-27, 33.5});
 }
 
 } // namespace
 
 void layOutLevel8(Level& level)
 {
-    level.bounds({.left = -184, .bottom = -74, .right = 136, .top = 122});
+    level.bounds({.left = -184, .bottom = -74, .right = 136, .top = 128});
     snowfield(level);
     glacier(level);
     climb(level);

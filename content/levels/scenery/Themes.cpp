@@ -160,13 +160,13 @@ Theme canyon()
 Theme cavern()
 {
     return {
-        .sky = {.gradient = {{0.1, rgb(0x8fc890)}, {0.5, rgb(0xf4f2b0)}, {1, rgb(0x6f9c7c)}},
-                .light = rgb(0xffffd8),
+        .sky = {.gradient = {{0.1, rgb(0x74bc98)}, {0.5, rgb(0xa4e0ac)}, {1, rgb(0x58987c)}},
+                .light = rgb(0xdcffc8),
                 .orbAt = {6, 34},
                 .hasRays = true},
-        .far = {{Cavern, 3, rgb(0x9fc08c), rgb(0xc8e0a0)}},
-        .middle = {{Cavern, 4.5, rgb(0x668f76), rgb(0xa2c890)},
-                   {Hills, 13, rgb(0x5f9078), rgb(0x9cc890), {{Mushroom, Crystal}, 12, 9}}},
+        .far = {{Cavern, 3, rgb(0x74b490), rgb(0x94d0a0)}},
+        .middle = {{Cavern, 4.5, rgb(0x548c78), rgb(0x80bc90)},
+                   {Hills, 13, rgb(0x508c78), rgb(0x7cb890), {{Mushroom, Crystal}, 12, 9}}},
         .near = {{Cavern, 7, rgb(0x3a5a5c), rgb(0x689878)},
                  {Hills, 8, rgb(0x3a6260), rgb(0x629676), {{Crystal, Mushroom, Fern}, 10, 11}}},
         .stone = {Cobbles, rgb(0x3c3850), rgb(0x0e0c1a), rgb(0xc6f59a), rgb(0x556a62)},

@@ -6,7 +6,6 @@ namespace {
 
 void crossByFerry(Pilot& pilot)
 {
-    pilot.look("flower");
     pilot.walkTo(-46);
     pilot.awaitMagnetAt({-49, -2});
     pilot.jumpTo({-49, -2});
@@ -43,6 +42,7 @@ void clearTheWestGallery(Pilot& pilot)
     pilot.look("rail");
     pilot.rideTo({-10, -12});
     pilot.walkTo(30);
+    pilot.look("flower");
     pilot.deposit();
 }
 
@@ -53,12 +53,10 @@ void rideTheWheels(Pilot& pilot)
     pilot.walkTo(106);
     pilot.awaitMagnetAt({110, -1});
     pilot.jumpTo({110, -1});
-    pilot.carryTo({119, -9});
     pilot.carryTo({126, 5.6f});
     pilot.look("wheels");
     pilot.launchTo({144, 0});
-    pilot.carryTo({153, 9});
-    pilot.carryTo({153, -9});
+
     pilot.carryTo({161, -4});
     pilot.launchTo({172, -12});
 
@@ -69,9 +67,9 @@ void rideTheWheels(Pilot& pilot)
     pilot.walkTo(196);
     pilot.awaitMagnetAt({196, 0});
     pilot.jumpTo({196, 0});
-    pilot.carryTo({179, 17});
+    pilot.carryTo({213, 17});
     pilot.look("mill");
-    pilot.carryTo({204, 32});
+    pilot.carryTo({200, 33.5f});
     pilot.launchTo({182, 39});
 }
 

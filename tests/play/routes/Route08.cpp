@@ -7,8 +7,8 @@ namespace {
 void climbToTheSummit(Pilot& pilot)
 {
     pilot.runTo(-146);
-    pilot.look("snowfield");
     pilot.jumpTo({-129, 32});
+    pilot.look("snowfield");
     pilot.stomp({-115, 33});
     pilot.runTo(-79);
     pilot.jumpTo({-66, 45});
@@ -30,8 +30,8 @@ void passUnderTheGlacier(Pilot& pilot)
     pilot.fireTo({61, 91});
     pilot.rideTo({-80.6f, -13.7f});
     pilot.launchTo({-93, -26});
-    pilot.deposit();
     pilot.look("shelf");
+    pilot.deposit();
     pilot.runTo(-60);
     pilot.jumpTo({-47, -24});
     pilot.launchAlong({{-32, -39}, {-11.5f, -50.7f}});
@@ -61,13 +61,12 @@ void crossTheCave(Pilot& pilot)
     pilot.launchTo({39.1f, 40});
     pilot.look("thorns");
     pilot.launchAlong({{21, 29}, {2, 15.6f}});
-    pilot.walkTo(-22);
+    pilot.walkTo(-2);
     pilot.deposit();
+    pilot.walkTo(-11);
+    pilot.jumpTo({-11, 29});
     pilot.look("perch");
-    pilot.walkTo(-12);
-    pilot.jumpTo({-12, 27});
-    pilot.launchTo({-22, 31}, Arc::High);
-    pilot.runTo(-28);
+    pilot.launchTo({-27, 32.4f});
 }
 
 } // namespace
