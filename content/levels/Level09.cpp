@@ -114,7 +114,7 @@ void stair(Level& level)
 void gallery(Level& level)
 {
     westWall(level, -100, 17);
-    balcony(level, east, 72, -80.7);
+    balcony(level, east, 86, -80.7);
     level.block({26, -86, east, -80.7});
 
     const Points rail = smooth({{40, -94}, {24, -91}, {8, -84}, {-10, -88}, {-22, -82}, {-24, -72}});
@@ -155,11 +155,11 @@ void clockwork(Level& level)
     level.fireflies(line({36, 13}, {36, 25}, 3));
 }
 
-/// A shooter bars the way to the fastest rail in the game, which swings far out over the sea.
+/// A shooter bars the way to a very fast rail, which swings far out over the sea.
 void watch(Level& level)
 {
     level.block({west, 11, 26, 17});
-    balcony(level, west, -58, 17);
+    balcony(level, west, -70, 17);
     westWall(level, 35, 56.5);
     level.shooter({-14, 17});
     level.fireflies(level.overFloor({-24, 17}, -42, 4));
@@ -183,7 +183,7 @@ void crown(Level& level)
     level.fireflies(level.overFloor({-14, 56.5}, -2, 3));
 
     level.magnet({10, 66});
-    level.magnet({-6, 76}).red().timed(4, 1.5).pin(6);
+    level.magnet({-6, 76}).red().timed(4, 1.5);
     level.magnet({-20, 89}).timed(4, 1.5);
     level.magnet({-2, 98}).red();
     level.fireflies(line({4, 71}, {-1, 74.5}, 2));

@@ -223,7 +223,7 @@ Theme stormTower()
         .plants = {rgb(0x10162a), rgb(0x35425c), rgb(0x8498b0), rgb(0xffb866), rgb(0x56648a)},
         .tall = {{Lantern, Lantern, Column}, 9, 26},
         .small = {{Boulder, Reeds}, 2.2, 10},
-        .hanging = {{Chain, Chain, Roots}, 8, 8},
+        .hanging = {{Chain, Roots}, 8, 13},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "enemies/bosses/BossLevel9.h"
 #include "frame/SpriteManager.h"
+#include "leveldata/records/MagnetData.h"
 #include "objects/machines/MechanicalObjectGrate.h"
 #include "objects/polarity/Magnet.h"
 #include "play/routes/Routes.h"
@@ -8,23 +9,20 @@ namespace kivo::test {
 
 namespace {
 
-Point placeOf(const Node& node)
+void rideShuttle(Pilot& pilot, Point from, Point to)
 {
-    return node.getPosition() / LEVELSCALEFACTOR;
-}
-
-const Magnet& magnet(int index)
-{
-    return *SpriteManager::sharedInstance()->getPolarizedObjects().at<Magnet>(index);
-}
-
-void rideShuttle(Pilot& pilot, int index, Point from, Point to)
-{
-    const Magnet& shuttle = magnet(index);
-    pilot.until("the shuttle to be away", [&] { return placeOf(shuttle).distanceTo(from) > 6; });
-    pilot.until("the shuttle to come", [&] { return placeOf(shuttle).distanceTo(from) < 4; });
+    pilot.awaitMagnetAt(from);
     pilot.launchTo(from);
-    pilot.until("the shuttle's far end", [&] { return placeOf(shuttle).distanceTo(to) < 2; });
+    pilot.carryTo(to);
+}
+
+bool isATimedMagnetOff()
+{
+    for (const Magnet* magnet : SpriteManager::sharedInstance()->all<Magnet>(MAGNETS_KEY)) {
+        if (magnet->getMagnetData()->getIsPolarityTimed() && !magnet->getIsPolarityOn())
+            return true;
+    }
+    return false;
 }
 
 void breakIn(Pilot& pilot)
@@ -83,21 +81,20 @@ void climbToTheWatch(Pilot& pilot)
 {
     pilot.walkTo(68);
     pilot.jumpTo({75, -71});
-    pilot.until("the hoist to be half way", [] { return Pilot::position().y > -50; });
+    pilot.carryTo({74, -28});
     pilot.look("hoist");
-    pilot.until("the top of the hoist", [] { return Pilot::position().x < 73; });
     pilot.launchTo({58, -38});
     pilot.walkTo(28);
     pilot.stomp({5, -36});
     pilot.walkTo(-16);
     pilot.jumpTo({-22, -28});
 
-    rideShuttle(pilot, 4, {-20, -11}, {0, -11});
+    rideShuttle(pilot, {-20, -11}, {0, -11});
     pilot.look("clockwork");
     pilot.launchTo({19, -16});
     pilot.walkTo(32);
     pilot.jumpTo({38, -7});
-    rideShuttle(pilot, 5, {36, 8}, {36, 25});
+    rideShuttle(pilot, {36, 8}, {36, 25});
     pilot.launchTo({20, 17});
     pilot.walkTo(4);
     pilot.shootDown({-14, 17});
@@ -112,7 +109,7 @@ void climbToTheRoof(Pilot& pilot)
     pilot.rideTo({-24, 56.5f});
     pilot.walkTo(3);
     pilot.jumpTo({10, 66});
-    pilot.until("the timed magnets to go out", [] { return !magnet(6).getIsPolarityOn(); });
+    pilot.until("the timed magnets to go out, to have their whole next turn", isATimedMagnetOff);
     pilot.launchAlong({{-6, 76}, {-20, 89}, {-2, 98}});
     pilot.look("crown");
     pilot.launchTo({22, 87.5f});
