@@ -110,16 +110,27 @@ void desert(Canvas& canvas)
 void canyon(Canvas& canvas)
 {
     const Color rock = rgb(0x7c3f4a);
-    const Path mesa = Path::polygon(
-        {{-34, 16}, {-24, -30}, {-20, -34}, {-19, -88}, {-12, -96}, {14, -96}, {18, -60}, {23, -55}, {30, 16}});
-    for (const Path& shape : {mesa.moved({-48, 0}), mesa.scaled(-0.9, 0.72).moved({52, 2})}) {
+    const Path mesa = Path::polygon({{-48, 20},
+                                     {-36, -18},
+                                     {-29, -24},
+                                     {-33, -52},
+                                     {-27, -58},
+                                     {-34, -76},
+                                     {-28, -84},
+                                     {30, -82},
+                                     {34, -74},
+                                     {22, -56},
+                                     {26, -30},
+                                     {20, -22},
+                                     {34, 16}});
+    for (const Path& shape : {mesa.moved({-52, 0}), mesa.scaled(-0.9, 0.72).moved({52, 2})}) {
         fillShape(canvas, shape, rock, sand);
         const auto scope = canvas.scope();
         canvas.clip(shape);
         for (const double y : {-78.0, -52.0, -24.0})
             canvas.stroke(Path::line({-90, y}, {90, y + 6}), sand.faded(0.25), 5);
     }
-    const auto scope = canvas.placed({8, -108}, 0.42);
+    const auto scope = canvas.placed({8, -118}, 0.46);
     for (const MagnetRing ring : {MagnetRing::Field, MagnetRing::Orbit, MagnetRing::Core})
         drawMagnetRing(canvas, ring, polarBlue);
 }

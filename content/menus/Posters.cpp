@@ -200,7 +200,7 @@ Canvas lastLevel()
     }
     for (int bank = 0; bank < 3; ++bank) {
         const Color cloud = mix(mix(haze, dusk, 0.4), midnight, bank / 2.0);
-        const double level = 545 + 48 * bank;
+        const double level = 530 + 40 * bank;
         canvas.fill(Path::rectangle({0, level, 1200, 200}), cloud);
         for (double x = 0; x < 1260; x += random.between(35, 70))
             canvas.fill(Path::circle({x, level + 12}, random.between(32, 58)), cloud);

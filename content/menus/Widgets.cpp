@@ -185,7 +185,7 @@ constexpr Words allWords[]{
     // On the title screen, shown at about half size
     {"btn_play.png", "play", 330, 96, 62, Voice::Plain, {0, -6}},
     {"newButton_text.png", "new game", 330, 96, 56, Voice::Plain, {0, -6}},
-    {"btn_credits.png", "credits", 280, 96, 54},
+    {"btn_credits.png", "credits", 280, 96, 48, Voice::Plain, {0, -18}}, // Raised, so that a window hides all of it.
 
     // Headings
     {"t_Level.png", "level", 280, 140, 86, Voice::Heading, {0, 5}},
@@ -198,8 +198,8 @@ constexpr Words allWords[]{
     {"restarttext.png", "Start this level afresh?\nIts fireflies and flowers will be reset.", 1440, 320, 70},
     {"returntext.png", "Return to the world map?", 1440, 320, 92, Voice::Heading, {0, -60}},
     // These two hang from their button's corner by an anchor that centres them only at this size.
-    {"buttontext_yes.png", "yes", 222, 56, 52, Voice::Plain, {0, -4}},
-    {"buttontext_no.png", "no", 222, 50, 52, Voice::Plain, {0, -4}},
+    {"buttontext_yes.png", "yes", 222, 56, 56, Voice::Plain, {0, -3}},
+    {"buttontext_no.png", "no", 222, 50, 56, Voice::Plain, {0, -3}},
 
     // On the windows' buttons
     {"btn_back.png", "back", 340, 108, 57},
@@ -245,7 +245,7 @@ void addWidgets(Recipes& recipes)
     recipes.addPicture("new_btn_baseUp_hd.png", [] { return pill(220, 76, 2.6, false); });
     recipes.addPicture("new_btn_baseDown_hd.png", [] { return pill(220, 76, 2.6, true); });
     recipes.addPicture("btn_settings.png", [] { return roundButton(128, drawCog); });
-    recipes.addPicture("new_btn_settings_hd.png", [] { return roundButton(88, drawCog); });
+    recipes.addPicture("new_btn_settings_hd.png", [] { return roundButton(80, drawCog); });
     recipes.addPicture("new_plus_hd.png", [] { return roundButton(62, drawPlus); });
     recipes.addPicture("new_minus_hd.png", [] { return roundButton(62, drawMinus); });
     recipes.addPicture("MainMenu_arrow_v2.png", arrow);
