@@ -1,11 +1,10 @@
-// Measures each level along the pilot's playthrough, at 1280 x 720: first the game's own work, with the render backend
-// that only counts, then whole frames with real OpenGL. `kivo_bench --no-draw` leaves out the second, slow, half.
-
 #include "engine/render/Renderer.h"
 #include "frame/SpriteManager.h"
 #include "play/pilot/Tour.h"
 #include "support/Command.h"
+#include "ui/screens/LoadingScene.h"
 
+#include <CLI/CLI.hpp>
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -53,7 +52,7 @@ double residentMegabytes()
     return resident / PAGES_PER_MEGABYTE;
 }
 
-std::map<int, LevelFigures> measurePlaythrough(bool realGl)
+std::map<int, LevelFigures> measurePlaythrough(bool realGl, const std::vector<int>& only)
 {
     std::map<int, LevelFigures> levels;
     TestGame game({.realGl = realGl, .wholePack = true});
@@ -81,22 +80,27 @@ std::map<int, LevelFigures> measurePlaythrough(bool realGl)
         if (realGl)
             level.peakMegabytes = std::max(level.peakMegabytes, residentMegabytes());
     };
-    Tour(hand).playWholeGame();
+    if (only.empty())
+        Tour(hand).playWholeGame();
+    for (const int level : only) {
+        Director::shared().replaceScene(LoadingScene::sceneWithLevel(level));
+        Tour(hand).playLevel(level);
+    }
     return levels;
 }
 
-void printGameWork()
+void printGameWork(const std::vector<int>& only)
 {
     std::puts("Game and engine work, nothing drawn\nlevel  median ms  99th ms  median draw calls");
-    for (auto& [number, level] : measurePlaythrough(false))
+    for (auto& [number, level] : measurePlaythrough(false, only))
         std::printf("%5d %10.3f %8.3f %18.0f\n", number, level.frameMs.percentile(50), level.frameMs.percentile(99),
                     level.drawCalls.percentile(50));
 }
 
-void printWholeFrames()
+void printWholeFrames(const std::vector<int>& only)
 {
     std::puts("\nWhole frames with OpenGL\nlevel  median ms  99th ms  build ms  peak MB");
-    for (auto& [number, level] : measurePlaythrough(true))
+    for (auto& [number, level] : measurePlaythrough(true, only))
         std::printf("%5d %10.1f %8.1f %9.0f %8.0f\n", number, level.frameMs.percentile(50),
                     level.frameMs.percentile(99), level.buildMs, level.peakMegabytes);
 }
@@ -118,9 +122,16 @@ void printLaunch()
 int main(int argc, char** argv)
 try {
     using namespace kivo::test;
-    printGameWork();
-    if (argc < 2 || std::string_view(argv[1]) != "--no-draw") {
-        printWholeFrames();
+    CLI::App app("Measures each level along the pilot's playthrough, at 1280x720.", "kivo_bench");
+    bool noDraw = false;
+    std::vector<int> levels;
+    app.add_flag("--no-draw", noDraw, "Only the game's own work; leave out the slow half, with OpenGL");
+    app.add_option("levels", levels, "Only these, each by itself")->check(CLI::Range(1, 10));
+    CLI11_PARSE(app, argc, argv);
+
+    printGameWork(levels);
+    if (!noDraw) {
+        printWholeFrames(levels);
         printLaunch();
     }
     return EXIT_SUCCESS;
