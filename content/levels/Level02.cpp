@@ -6,17 +6,17 @@
 namespace kivo::content::levels {
 namespace {
 
-/// On foot: a trail to follow, a step and a dip.
+/// On foot: a trail to follow, a step and a dip. It starts low, so that the game's hint hangs clear above the trail.
 void glade(Level& level)
 {
-    level.ground(join({craggy({{-62, 27}, {-56, 25}, {-54, 10}, {-52, 0}}),
-                       smooth({{-30, 0}, {-18, 0.6}, {-6, 2}, {3, 2.2}}),
+    level.ground(join({craggy({{-62, 23}, {-57, 21}, {-55, 4}, {-53, -11}}),
+                       smooth({{-40, -11}, {-32, -10}, {-20, -4}, {-8, 1.4}, {3, 2.2}}),
                        {{3.8, 7}, {20, 7}},
                        smooth({{21, 2.6}, {26, 2}, {31, 2.8}}),
                        {{32, 8}, {57, 8}}}));
-    level.start({-44, 0});
-    level.decor(Prop::Tree, {-48, 0}, 27);
-    level.fireflies(level.overFloor({-36, 0}, -11, 7, 3.5));
+    level.start({-47, -11});
+    level.decor(Prop::Tree, {-50, -11}, 27);
+    level.fireflies(level.overFloor({-40, -11}, -13, 7, 3.2));
     level.fireflies(arc({-3, 8}, {9, 11}, 2.5, 3));
     level.fireflies(arc({19, 12}, {35, 13}, 4.5, 5));
     level.flower({45, 8});

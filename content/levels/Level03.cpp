@@ -111,7 +111,7 @@ void grotto(Level& level)
                               {-154, 27},
                               {-164, 35},
                               {-167.5, 43}})}));
-    islet(level, -48, -26, 4);
+    islet(level, -48, -26, 7);
     islet(level, -138, -98, 4);
 
     level.magnet({-40.06, 17.36}).pin(26);
