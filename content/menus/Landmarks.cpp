@@ -71,16 +71,16 @@ void nightForest(Canvas& canvas)
 
 void marsh(Canvas& canvas)
 {
-    const Color willow = mix(pine, teal, 0.2);
+    const Color willow = mix(pine, ink, 0.3);
     Random random(3);
     canvas.fill(Path::taper({{-22, 6}, {-28, -40}, {-10, -92}}, 13, 5), pine);
     for (int i = -8; i <= 8; ++i) {
         const Point end{-8 + i * 6.2, -random.between(28, 62)};
         const Path frond =
             Path::taper({{-10, -92}, {-9 + i * 3.6, -112 + std::abs(i) * 1.2}, {end.x - i * 0.4, -84}, end}, 6, 1.6);
-        canvas.fill(frond, Brush::vertical(-115, -30, {{0, willow}, {1, mix(teal, mint, 0.35)}}));
+        canvas.fill(frond, Brush::vertical(-115, -30, {{0, willow}, {1, mix(pine, teal, 0.3)}}));
     }
-    canvas.fill(Path::ellipse({8, 7}, 52, 9), Brush::vertical(-2, 16, {{0, mint}, {1, teal.darker(0.3)}}));
+    canvas.softFill(Path::ellipse({8, -4}, 56, 9), mint.faded(0.6), 4); // Mist over the water.
     for (const double x : {40.0, 48.0, 56.0}) {
         const Point head{x + random.between(0, 7), -random.between(22, 38)};
         canvas.stroke(Path::line({x, 8}, head), pine, 1.6);

@@ -159,13 +159,14 @@ void drawSwarm(Canvas& canvas, const Points& route, int count, double firstSize,
 
 Canvas ditheredTo565(Canvas picture)
 {
+    // A repeating pattern packs far smaller than noise.
+    static constexpr int order[4][4]{{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     const std::vector<std::uint32_t> pixels(picture.pixels().begin(), picture.pixels().end());
     picture.shade([&](Point at) {
         const auto x = static_cast<std::size_t>(at.x);
         const auto y = static_cast<std::size_t>(at.y);
         const Color color = rgb(pixels[y * picture.width() + x]);
-        // Two irrational strides spread the thresholds evenly, without a visible pattern.
-        const double threshold = std::fmod(0.7548776662 * at.x + 0.5698402910 * at.y, 1);
+        const double threshold = (order[y % 4][x % 4] + 0.5) / 16;
         const auto stepped = [&](double value, double steps) { return std::floor(value * steps + threshold) / steps; };
         return Color{stepped(color.red, 31), stepped(color.green, 63), stepped(color.blue, 31)};
     });

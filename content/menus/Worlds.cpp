@@ -126,12 +126,12 @@ void drawHomeGround(Canvas& canvas)
 void drawHomeWorld(Canvas& canvas)
 {
     drawHomeSky(canvas);
-    drawHomeGround(canvas);
     for (const Landmark& landmark : landmarks()) {
         const auto scope = canvas.placed({}, 1, bearingOf(landmark));
         canvas.translate({0, -groundRadius});
         landmark.draw(canvas);
     }
+    drawHomeGround(canvas);
 }
 
 void drawTrail(Canvas& canvas)
@@ -154,7 +154,7 @@ void drawTrail(Canvas& canvas)
 
 Canvas map()
 {
-    Canvas canvas = worldCanvas(2048);
+    Canvas canvas = worldCanvas(1664);
     drawHomeWorld(canvas);
     drawTrail(canvas);
     return canvas;
@@ -211,7 +211,7 @@ void drawGlobe(Canvas& canvas, Color light, Color dark, std::uint64_t seed)
 Canvas ringedPlanet()
 {
     constexpr Color dune = rgb(0xf2a878);
-    Canvas canvas = worldCanvas(1024);
+    Canvas canvas = worldCanvas(768);
     const auto drawRings = [&](double from) {
         for (const auto& [radius, width] : {std::pair{385.0, 9.0}, {430.0, 20.0}, {480.0, 6.0}})
             canvas.stroke(Path::arc({}, radius, from, from + pi).scaled(1, 0.27).rotated(-0.3), mix(dune, cream, 0.55),
@@ -227,7 +227,7 @@ Canvas ringedPlanet()
 Canvas crystalPlanet()
 {
     constexpr Color frost = rgb(0x9fe3f2);
-    Canvas canvas = worldCanvas(1024);
+    Canvas canvas = worldCanvas(768);
     drawAtmosphere(canvas, mix(frost, dusk, 0.5).faded(0.7));
 
     Random random(8);
