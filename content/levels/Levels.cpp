@@ -37,6 +37,7 @@ std::vector<LevelSource> allLevels()
         {9, "The Storm Tower", layOutLevel9},
 
         // The pale world.
+        {10, "The Pale World", layOutLevel10},
     };
 }
 

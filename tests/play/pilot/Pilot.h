@@ -56,6 +56,8 @@ public:
     void stomp(Point point);
     /// Stays put, and throws shots back until the enemy or attack point nearest to `point` is dead.
     void shootDown(Point point);
+    /// Stays put until the last shots of the dead attack points have been thrown back or are spent.
+    void parryShots();
 
     // Building blocks for whatever else a level asks
 

@@ -112,6 +112,17 @@ void Pilot::shootDown(Point point)
     trace("shootDown");
 }
 
+void Pilot::parryShots()
+{
+    const auto* shooter = nearest<Attacker>(KEY_LIST_ATTACKER, position(), [](const Attacker&) { return true; });
+    if (!shooter)
+        fail("no attack point to throw back at");
+    const auto isHostile = [](const Projectile& shot) { return !shot.getIsHeroOwner(); };
+    shootWhile(*shooter, [&] { return nearest<Projectile>(KEY_LIST_PROJECTILE, position(), isHostile) != nullptr; });
+    wait(0.6f);
+    trace("parryShots");
+}
+
 /// Any shot that comes near is thrown at the target, which also keeps it from hitting.
 void Pilot::shootWhile(const Node& target, const std::function<bool()>& isAlive)
 {

@@ -41,7 +41,7 @@ inline const std::map<int, void (*)(Pilot&)> ROUTES = {
     {9, playLevel9},
 
     // The pale world
-
+    {10, playLevel10},
 };
 
 } // namespace kivo::test
