@@ -81,7 +81,7 @@ bool Attacker::initWithSize(Size size, bool alive, AttackerType type)
 
     if (type == AttackerType::Carrier) {
         m_attackerType = alive ? type : AttackerType::RebuiltCarrier;
-        m_reserved.reserve(FIREFLIES_HELD);
+        initFireflies();
     } else {
         m_attackerType = type;
         m_isDead = !alive;
@@ -102,6 +102,11 @@ void Attacker::initParticles()
         createBurst(15, THUNDER_BURST, "Content/Level10/Texture/thunder02.png"),
         createBurst(15, EXPLOSION_BURST, "Content/Level10/Texture/explosion.png"),
     };
+}
+
+void Attacker::initFireflies()
+{
+    m_reserved.reserve(FIREFLIES_HELD);
 }
 
 void Attacker::update(float dt)
@@ -138,11 +143,11 @@ void Attacker::collideWithHero()
 void Attacker::decrementLife()
 {
     if (--m_life == 0) {
-        AudioManager::getInstance()->playSoundGame(Sound::Boss10Explosion);
+        running::audio().playSoundGame(Sound::Boss10Explosion);
         die();
         return;
     }
-    AudioManager::getInstance()->playSoundGame(Sound::Boss10Impact);
+    running::audio().playSoundGame(Sound::Boss10Impact);
     runAction(act::sequence({act::scaleTo(0.1f, getScale() + 0.3f), act::scaleTo(0.1f, getScale())}));
 }
 

@@ -42,6 +42,7 @@ public:
     bool getIsDead() const { return m_isDead; }
     void setIsDead(bool dead) { m_isDead = dead; }
     const std::vector<Ref<Firefly>>& getArrayFireflyReserved() const { return m_reserved.fireflies(); }
+    void setArrayFireflyReserved(std::vector<Ref<Firefly>> held) { m_reserved.setFireflies(std::move(held)); }
     int getFlowerIndex() const { return m_flowerIndex; }
     void setFlowerIndex(int index) { m_flowerIndex = index; }
     AttackerType getAttackerType() const { return m_attackerType; }
@@ -52,6 +53,7 @@ public:
 
 private:
     void initParticles();
+    void initFireflies();
     void shootWhenDue(Hero& hero, float dt);
     void freeGuardedFlower();
 

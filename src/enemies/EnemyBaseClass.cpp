@@ -5,8 +5,6 @@
 #include "objects/Pictures.h"
 #include "objects/RunningLevel.h"
 #include "objects/machines/MoveController.h"
-#include "objects/props/CreatureFigure.h"
-#include "objects/props/SheetSprite.h"
 #include "scene/GameLayer.h"
 
 #include <algorithm>
@@ -76,9 +74,7 @@ void EnemyBaseClass::addLook(Node& parent, const Look& look, std::function<void(
     scaleToSize(*sprite, m_data->getSize());
     parent.addChild(sprite);
 
-    const ActionRef play = act::animate(sprite->getAnimation());
-    m_looks.push_back(
-        {look, sprite, atEnd ? act::sequence({play, act::call(std::move(atEnd))}) : act::repeatForever(play)});
+    m_looks.push_back({look, Clip::of(sprite, std::move(atEnd))});
 }
 
 void EnemyBaseClass::setAnimation(std::string_view name)
@@ -87,19 +83,19 @@ void EnemyBaseClass::setAnimation(std::string_view name)
         return;
     m_currentAnimation = name;
 
-    for (const auto& [look, sprite, action] : m_looks) {
-        sprite->stopAction(action);
-        sprite->setVisible(look.name == name);
+    for (const auto& [look, clip] : m_looks) {
+        clip.stop();
+        clip.sprite->setVisible(look.name == name);
         if (look.name == name)
-            sprite->runAction(action);
+            clip.play();
     }
 }
 
-Sprite* EnemyBaseClass::spriteOf(std::string_view name) const
+std::size_t EnemyBaseClass::placeOf(std::string_view name) const
 {
     const auto found =
         std::ranges::find_if(m_looks, [name](const LookSprite& entry) { return entry.look.name == name; });
-    return found == m_looks.end() ? nullptr : found->sprite.get();
+    return static_cast<std::size_t>(found - m_looks.begin());
 }
 
 void EnemyBaseClass::setColor(Color3 color)
@@ -107,7 +103,7 @@ void EnemyBaseClass::setColor(Color3 color)
     m_color = color;
     for (const LookSprite& entry : m_looks) {
         if (entry.look.tint == Tint::Taken)
-            entry.sprite->setColor(color);
+            entry.clip.sprite->setColor(color);
     }
 }
 

@@ -5,17 +5,15 @@
 #include "frame/NodePauseResume.h"
 #include "frame/PauseableObjectProtocol.h"
 #include "leveldata/records/EnemyDataBaseClass.h"
+#include "objects/props/CreatureFigure.h"
 
 #include <string>
 #include <string_view>
 
 namespace kivo {
 
-class CreatureFigure;
 class MoveController;
 class NodeHighlight;
-class SheetSprite;
-class Sprite;
 
 enum class EnemyType { Basic = 0, Pique = 1, Spider = 3 };
 
@@ -61,19 +59,41 @@ public:
     int getLifeCount() const { return m_lifeCount; }
     void setLifeCount(int lives) { m_lifeCount = lives; }
     EnemyType getEnemyType() const { return m_enemyType; }
+    void setEnemyType(EnemyType type) { m_enemyType = type; }
     float getRadius() const { return m_radius; }
     void setRadius(float radius) { m_radius = radius; }
     Point getPrevPos() const { return m_prevPos; }
+    void setPrevPos(Point position) { m_prevPos = position; }
     /// +1 facing right, -1 facing left.
     int getDirection() const { return m_direction; }
+    /// With an argument it sets the direction, despite its name.
+    void getDirection(int direction) { m_direction = direction; }
     MoveController* getMoveController() const { return m_moveController; }
     void setMoveController(Weak<MoveController> mover) { m_moveController = std::move(mover); }
     const std::vector<Ref<Firefly>>& getArrayFirefliesReserved() const { return m_reserved.fireflies(); }
+    void setArrayFirefliesReserved(std::vector<Ref<Firefly>> held) { m_reserved.setFireflies(std::move(held)); }
     const std::string& getCurrentAnimation() const { return m_currentAnimation; }
+    void setCurrentAnimation(std::string_view name) { m_currentAnimation = name; }
     NodePauseResume* getAnimationNode() const { return m_animationNode; }
+    void setAnimationNode(Ref<NodePauseResume> node) { m_animationNode = std::move(node); }
     NodeHighlight* getHighlight() const { return m_highlight; }
+    void setHighlight(Ref<NodeHighlight> highlight) { m_highlight = std::move(highlight); }
     Sprite* getGlow() const { return m_glow; }
+    void setGlow(Ref<Sprite> glow) { m_glow = std::move(glow); }
+
     CreatureFigure* getCreature() const { return m_creature; }
+    SheetSprite* getSpritePNJBody() const { return m_creature->body().sprite; }
+    void setSpritePNJBode(Ref<SheetSprite> sprite) { m_creature->body().sprite = std::move(sprite); }
+    const Animation& getAnimationPNJBody() const { return m_creature->body().sprite->getAnimation(); }
+    void setAnimationPNJBody(const Animation& frames) { m_creature->body().sprite->setAnimation(frames); }
+    Action* getActionPNJBody() const { return m_creature->body().action; }
+    void setActionPNJBody(ActionRef action) { m_creature->body().action = std::move(action); }
+    SheetSprite* getSpritePNJEyes() const { return m_creature->eyes().sprite; }
+    void setSpritePNJEyes(Ref<SheetSprite> sprite) { m_creature->eyes().sprite = std::move(sprite); }
+    const Animation& getAnimationPNJEyes() const { return m_creature->eyes().sprite->getAnimation(); }
+    void setAnimationPNJEyes(const Animation& frames) { m_creature->eyes().sprite->setAnimation(frames); }
+    Action* getActionPNJEyes() const { return m_creature->eyes().action; }
+    void setActionPNJEyes(ActionRef action) { m_creature->eyes().action = std::move(action); }
 
 protected:
     /// The numbers that set one kind apart from the others.
@@ -112,7 +132,11 @@ protected:
 
     /// A look loops, unless it is given something to do at its end.
     void addLook(Node& parent, const Look& look, std::function<void()> atEnd = {});
-    Sprite* spriteOf(std::string_view name) const;
+    /// The name must be that of one of the kind's looks.
+    Clip& clipOf(std::string_view name) { return m_looks.at(placeOf(name)).clip; }
+    const Clip& clipOf(std::string_view name) const { return m_looks.at(placeOf(name)).clip; }
+    EnemyDataBaseClass* getData() const { return m_data; }
+    void setData(EnemyDataBaseClass* data) { m_data = data; }
     void recoverFromHit();
     void placeGlow(Point offset);
     void removeGlow();
@@ -120,10 +144,10 @@ protected:
 private:
     struct LookSprite {
         Look look;
-        Ref<SheetSprite> sprite;
-        ActionRef action;
+        Clip clip;
     };
 
+    std::size_t placeOf(std::string_view name) const;
     void initPNJAnimations();
     void initHighlight();
     void deactivateHurt() { m_isHurt = false; }

@@ -25,10 +25,10 @@ EnemyBasic::EnemyBasic()
 void EnemyBasic::initAnimations()
 {
     Node& body = *getAnimationNode();
-    addLook(body, {"move", ENEMY_BASIC_WALK_IMAGE, 5, 6, 28});
+    addLook(body, {MOVE, ENEMY_BASIC_WALK_IMAGE, 5, 6, 28});
     addLook(body, {HURT, ENEMY_BASIC_HURT_IMAGE, 3, 3, 7}, [this] { recoverFromHit(); });
     addLook(body, {DEATH, ENEMY_BASIC_DEATH_IMAGE, 4, 5, 18}, [this] { startPNJAnimation(); });
-    setAnimation("move");
+    setAnimation(MOVE);
 }
 
 void EnemyBasic::update(float /*dt*/)
@@ -42,7 +42,7 @@ void EnemyBasic::setAnimation(std::string_view name)
 {
     // A stopped walker faces right, so the flinch is turned the way it was going.
     if (name == HURT && getCurrentAnimation() != HURT)
-        spriteOf(HURT)->setScaleX(spriteOf(HURT)->getScaleX() * static_cast<float>(getDirection()));
+        getSpriteHurt()->setScaleX(getSpriteHurt()->getScaleX() * static_cast<float>(getDirection()));
     EnemyBaseClass::setAnimation(name);
 }
 

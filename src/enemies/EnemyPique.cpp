@@ -16,8 +16,17 @@ constexpr float ENEMY_DISTANCE_TO_SHOT = 39200; // squared: about 198 points
 constexpr float RELOAD_TIME = 2;
 constexpr Point GLOW_OFFSET{0, -LEVELSCALEFACTOR};
 
-constexpr std::string_view STATIC = "static";
-constexpr std::string_view LAUNCH = "launch";
+constexpr int ENEMY_PIQUE_STATIC_ROWS = 6;
+constexpr int ENEMY_PIQUE_STATIC_COLUMNS = 6;
+constexpr int ENEMY_PIQUE_STATIC_NUM_FRAMES = 28;
+constexpr int ENEMY_PIQUE_LAUNCH_ROWS = 4;
+constexpr int ENEMY_PIQUE_LAUNCH_COLUMNS = 5;
+constexpr int ENEMY_PIQUE_LAUNCH_NUM_FRAMES = 19;
+constexpr int ENEMY_PIQUE_HURT_ROWS = 3;
+constexpr int ENEMY_PIQUE_HURT_COLUMNS = 3;
+constexpr int ENEMY_PIQUE_HURT_NUM_FRAMES = 7;
+/// The death sheet is cut like the hurt sheet, and all of that grid is played.
+constexpr int DEATH_FRAMES = ENEMY_PIQUE_HURT_ROWS * ENEMY_PIQUE_HURT_COLUMNS;
 
 } // namespace
 
@@ -32,10 +41,18 @@ EnemyPique::EnemyPique()
 
 void EnemyPique::initAnimations()
 {
-    addLook(*this, {STATIC, ENEMY_PIQUE_STATIC_IMAGE, 6, 6, 28});
-    addLook(*this, {LAUNCH, ENEMY_PIQUE_LAUNCH_IMAGE, 4, 5, 19}, [this] { fireProjectile(); });
-    addLook(*this, {HURT, ENEMY_PIQUE_HURT_IMAGE, 3, 3, 7}, [this] { checkIfDead(); });
-    addLook(*this, {DEATH, ENEMY_PIQUE_DEATH_IMAGE, 3, 3, 9}, [this] { startPNJAnimation(); });
+    addLook(*this, {STATIC, ENEMY_PIQUE_STATIC_IMAGE, ENEMY_PIQUE_STATIC_ROWS, ENEMY_PIQUE_STATIC_COLUMNS,
+                    ENEMY_PIQUE_STATIC_NUM_FRAMES});
+    addLook(*this,
+            {LAUNCH, ENEMY_PIQUE_LAUNCH_IMAGE, ENEMY_PIQUE_LAUNCH_ROWS, ENEMY_PIQUE_LAUNCH_COLUMNS,
+             ENEMY_PIQUE_LAUNCH_NUM_FRAMES},
+            [this] { fireProjectile(); });
+    addLook(
+        *this,
+        {HURT, ENEMY_PIQUE_HURT_IMAGE, ENEMY_PIQUE_HURT_ROWS, ENEMY_PIQUE_HURT_COLUMNS, ENEMY_PIQUE_HURT_NUM_FRAMES},
+        [this] { checkIfDead(); });
+    addLook(*this, {DEATH, ENEMY_PIQUE_DEATH_IMAGE, ENEMY_PIQUE_HURT_ROWS, ENEMY_PIQUE_HURT_COLUMNS, DEATH_FRAMES},
+            [this] { startPNJAnimation(); });
     setAnimation(STATIC);
 }
 

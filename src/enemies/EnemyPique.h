@@ -14,10 +14,38 @@ public:
     void updateFacing() override;
     void setAnimation(std::string_view name) override;
 
+    SheetSprite* getSpriteStatic() const { return clipOf(STATIC).sprite; }
+    void setSpriteStatic(Ref<SheetSprite> sprite) { clipOf(STATIC).sprite = std::move(sprite); }
+    const Animation& getAnimationStatic() const { return clipOf(STATIC).sprite->getAnimation(); }
+    void setAnimationStatic(const Animation& frames) { clipOf(STATIC).sprite->setAnimation(frames); }
+    Action* getActionStatic() const { return clipOf(STATIC).action; }
+    void setActionStatic(ActionRef action) { clipOf(STATIC).action = std::move(action); }
+    SheetSprite* getSpriteLaunch() const { return clipOf(LAUNCH).sprite; }
+    void setSpriteLaunch(Ref<SheetSprite> sprite) { clipOf(LAUNCH).sprite = std::move(sprite); }
+    const Animation& getAnimationLaunch() const { return clipOf(LAUNCH).sprite->getAnimation(); }
+    void setAnimationLaunch(const Animation& frames) { clipOf(LAUNCH).sprite->setAnimation(frames); }
+    Action* getActionLaunch() const { return clipOf(LAUNCH).action; }
+    void setActionLaunch(ActionRef action) { clipOf(LAUNCH).action = std::move(action); }
+    SheetSprite* getSpriteHurt() const { return clipOf(HURT).sprite; }
+    void setSpriteHurt(Ref<SheetSprite> sprite) { clipOf(HURT).sprite = std::move(sprite); }
+    const Animation& getAnimationHurt() const { return clipOf(HURT).sprite->getAnimation(); }
+    void setAnimationHurt(const Animation& frames) { clipOf(HURT).sprite->setAnimation(frames); }
+    Action* getActionHurt() const { return clipOf(HURT).action; }
+    void setActionHurt(ActionRef action) { clipOf(HURT).action = std::move(action); }
+    SheetSprite* getSpriteDeath() const { return clipOf(DEATH).sprite; }
+    void setSpriteDeath(Ref<SheetSprite> sprite) { clipOf(DEATH).sprite = std::move(sprite); }
+    const Animation& getAnimationDeath() const { return clipOf(DEATH).sprite->getAnimation(); }
+    void setAnimationDeath(const Animation& frames) { clipOf(DEATH).sprite->setAnimation(frames); }
+    Action* getActionDeath() const { return clipOf(DEATH).action; }
+    void setActionDeath(ActionRef action) { clipOf(DEATH).action = std::move(action); }
+
 protected:
     void initAnimations() override;
 
 private:
+    static constexpr std::string_view STATIC = "static";
+    static constexpr std::string_view LAUNCH = "launch";
+
     void updateShotTimer(float dt);
     void fireProjectile();
 

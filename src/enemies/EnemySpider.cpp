@@ -26,11 +26,11 @@ EnemySpider::EnemySpider()
 void EnemySpider::initAnimations()
 {
     Node& body = *getAnimationNode();
-    addLook(body, {"move_blue", ENEMY_SPIDER_MOVE_BLUE, 5, 6, 29});
-    addLook(body, {"move_red", ENEMY_SPIDER_MOVE_RED, 5, 6, 29, Tint::Ignored});
+    addLook(body, {MOVE_BLUE, ENEMY_SPIDER_MOVE_BLUE, 5, 6, 29});
+    addLook(body, {MOVE_RED, ENEMY_SPIDER_MOVE_RED, 5, 6, 29, Tint::Ignored});
     addLook(body, {HURT, ENEMY_SPIDER_HURT_IMAGE, 3, 3, 8}, [this] { recoverFromHit(); });
     addLook(body, {DEATH, ENEMY_SPIDER_DEATH_IMAGE, 3, 3, 8}, [this] { startPNJAnimation(); });
-    setAnimation("move_blue");
+    setAnimation(MOVE_BLUE);
     setCollideWithKivoOrigin(getPosition() + BODY_OFFSET);
 }
 
@@ -44,7 +44,7 @@ void EnemySpider::update(float /*dt*/)
 void EnemySpider::checkIfDead()
 {
     if (getLifeCount() == 1)
-        setAnimation("move_red");
+        setAnimation(MOVE_RED);
     else
         EnemyBaseClass::checkIfDead();
 }

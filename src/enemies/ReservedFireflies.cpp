@@ -14,7 +14,8 @@ namespace {
 constexpr int INDICES_PER_HOLDER = 3;
 constexpr float FLIGHT_TIME = 0.5f;
 
-void makeCollectable(Firefly* firefly)
+/// The end of a released firefly's flight: from now on it can be collected.
+void onCallFuncND(Firefly* firefly)
 {
     running::registry().addObj(firefly, FIREFLIES_KEY);
 }
@@ -46,9 +47,9 @@ void ReservedFireflies::release(Point origin, bool animated)
         layer->addChild(firefly);
         if (animated)
             firefly->runAction(
-                act::sequence({act::moveTo(FLIGHT_TIME, goal), act::call([firefly] { makeCollectable(firefly); })}));
+                act::sequence({act::moveTo(FLIGHT_TIME, goal), act::call([firefly] { onCallFuncND(firefly); })}));
         else
-            makeCollectable(firefly);
+            onCallFuncND(firefly);
     }
     m_fireflies.clear();
 }

@@ -18,6 +18,7 @@ public:
     void release(Point origin, bool animated);
 
     const std::vector<Ref<Firefly>>& fireflies() const { return m_fireflies; }
+    void setFireflies(std::vector<Ref<Firefly>> fireflies) { m_fireflies = std::move(fireflies); }
 
 private:
     std::vector<Ref<Firefly>> m_fireflies;

@@ -29,7 +29,7 @@ inline constexpr float LEVELEXIT_HARDCODED_HEIGHT = 8.0f;
 
 inline constexpr float HERO_RADIUS = 1.1f * LEVELSCALEFACTOR;
 inline constexpr float HERO_SCALE_IMAGES = 0.70000005f;
-inline constexpr float FLOWER_YELLOW_BUTTON_OFFSET = 55.0f; // points, sideways
+inline constexpr float FLOWER_YELLOW_BUTTON_OFFSET = 55.0f; // points, vertical
 
 /// Seconds the camera normally takes to catch up.
 inline constexpr float CAMERA_FOLLOWSPEED = 0.3f;

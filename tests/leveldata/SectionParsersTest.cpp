@@ -215,6 +215,17 @@ TEST_F(SectionParsersTest, SectionsThatBuildNothingStillTakeTheirLines)
     EXPECT_EQ(all(wind.getWindData()->getforceMin(), wind.getWindData()->getspeedMax()), all(7, 28));
 }
 
+TEST_F(SectionParsersTest, AParserGivenNewLinesForgetsWhatItRead)
+{
+    auto parser = parse<FireflyDataParser>("2  1 2  3 4");
+    const std::vector<std::string> lines{"1", "5", "6"};
+    parser.initWithRawData(lines);
+    parser.parseDataWithCurrentIndex(0);
+
+    ASSERT_THAT(parser.getArrayFirefly(), SizeIs(1));
+    EXPECT_EQ(parser.getArrayFirefly()[0]->getPosition(), (Point{35, 42}));
+}
+
 TEST_F(SectionParsersTest, NumbersThatAreNotFiniteReadAsZero)
 {
     const auto parser = parse<FireflyDataParser>("3  nan inf  -inf 1e999  3e38 words");

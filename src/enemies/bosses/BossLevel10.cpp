@@ -135,10 +135,9 @@ void BossLevel10::startEndCinematic()
 
     cutscene::begin();
     running::hud()->setVisible(false);
-    AudioManager* audio = AudioManager::getInstance();
-    audio->stopAllLoopingSounds();
-    audio->stopMusic();
-    audio->playBGMWithKey(Sound::MusicBoss9);
+    running::audio().stopAllLoopingSounds();
+    running::audio().stopMusic();
+    running::audio().playBGMWithKey(Sound::MusicBoss9);
 
     createHole();
     cutscene::travelTo(*m_hole, distanceToHole(*running::hero()));
@@ -248,8 +247,8 @@ void BossLevel10::pullHero(float dt)
 void BossLevel10::runEndingScene()
 {
     unschedule(&BossLevel10::updateThatSucks);
-    AudioManager::getInstance()->stopAllLoopingSounds();
-    AudioManager::getInstance()->stopSoundGame(Sound::Boss9Eclair1);
+    running::audio().stopAllLoopingSounds();
+    running::audio().stopSoundGame(Sound::Boss9Eclair1);
     GameCamera::sharedCamera()->disableCameraShake();
     MovieManager::sharedManager()->setDidFinishCallback([this] { onMovieComplete(); }, this);
     MovieManager::sharedManager()->playMovieWithFileName("fin1", "mov");
@@ -258,7 +257,7 @@ void BossLevel10::runEndingScene()
 void BossLevel10::onMovieComplete()
 {
     GameSaveManager::sharedManager()->triggerCompletedTheGame();
-    AudioManager::getInstance()->playBGMWithKey(Sound::MusicEnding);
+    running::audio().playBGMWithKey(Sound::MusicEnding);
     MovieManager::sharedManager()->setDidFinishCallback(nullptr, nullptr);
     MovieManager::sharedManager()->purgeMovieManager();
     Director::shared().replaceScene(CreditsScene::create());

@@ -80,7 +80,7 @@ Firefly* addFireflyAt(Point position)
 
 void afterFireFlyGoToBoss(Firefly& firefly)
 {
-    AudioManager::getInstance()->playSoundGame(Sound::Boss9Bonus);
+    running::audio().playSoundGame(Sound::Boss9Bonus);
     firefly.removeFromParent();
 }
 

@@ -126,6 +126,10 @@ private:
     void updateBeamParticle(float dt);
     void stopBeamParticles();
     void playFlowerExplodedParticle();
+    void playBlueExplosionParticles();
+    void playGreenExplosionParticles();
+    void showHaloRingParticle();
+    void removeHaloRingParticle();
 
     Weak<Hero> m_hero;
     Weak<ButtonControls> m_buttonControls;
@@ -158,6 +162,7 @@ private:
     Ref<Sprite> m_yellowButton;
     std::array<Ref<ParticleEmitter>, 5> m_glow;
     std::array<Ref<ParticleEmitter>, 2> m_absorb;
+    Weak<Sprite> m_haloRing;
     // In the in-game layer
     Ref<Sprite> m_hugeBeam;
     Ref<ParticleEmitter> m_beamCurtain;

@@ -67,7 +67,7 @@ bool isAtStrikeHeight(Point point)
 
 void playThunderSound()
 {
-    AudioManager::getInstance()->playSoundGame(Sound::Boss9Impact);
+    running::audio().playSoundGame(Sound::Boss9Impact);
 }
 
 ActionRef flashBolt(bool withThunder)
@@ -94,7 +94,7 @@ void BossLevel9::fight(float dt)
         startAim();
     }
     if (!std::exchange(m_openPlayed, true))
-        AudioManager::getInstance()->playSoundGame(Sound::Boss9Open);
+        running::audio().playSoundGame(Sound::Boss9Open);
 
     if (m_state == State::Aiming)
         aim(dt);
@@ -187,7 +187,7 @@ void BossLevel9::showTarget(bool show)
 void BossLevel9::playEclairSound()
 {
     const std::size_t turn = m_eclairCount++;
-    AudioManager::getInstance()->playSoundGame(AIMING_SOUNDS[turn < AIMING_SOUNDS.size() ? turn : 0]);
+    running::audio().playSoundGame(AIMING_SOUNDS[turn < AIMING_SOUNDS.size() ? turn : 0]);
 }
 
 // Striking

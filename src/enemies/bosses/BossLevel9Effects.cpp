@@ -157,20 +157,68 @@ constexpr Effect beamEdge(const char* image, float spin)
              .radialAcceleration = {197.3f}}};
 }
 
-ParticleEmitter* addEmitter(Node& parent, Effect effect)
+ParticleEmitter* createEmitter(Effect effect)
 {
     effect.look.emissionRate = static_cast<float>(effect.particles) / effect.look.life.value;
     effect.look.space = ParticleSpace::Relative;
-    ParticleEmitter* emitter = ParticleEmitter::create(effect.particles, effect.look, textureNamed(effect.image));
-    parent.addChild(emitter);
-    return emitter;
+    return ParticleEmitter::create(effect.particles, effect.look, textureNamed(effect.image));
 }
 
-ParticleEmitter* addStoppedEmitter(Node& parent, const Effect& effect, Point position = {})
+ParticleEmitter* createParticle1()
 {
-    ParticleEmitter* emitter = addEmitter(parent, effect);
+    return createEmitter(GLOW[1]);
+}
+
+ParticleEmitter* createParticle2()
+{
+    return createEmitter(GLOW[0]);
+}
+
+ParticleEmitter* createParticle3()
+{
+    return createEmitter(GLOW[2]);
+}
+
+ParticleEmitter* createParticle4()
+{
+    return createEmitter(GLOW[3]);
+}
+
+ParticleEmitter* createParticle5()
+{
+    return createEmitter(GLOW[4]);
+}
+
+ParticleEmitter* absorbEnergyParticles1()
+{
+    return createEmitter(ABSORB[0]);
+}
+
+ParticleEmitter* absorbEnergyParticles2()
+{
+    return createEmitter(ABSORB[1]);
+}
+
+ParticleEmitter* beamParticle()
+{
+    return createEmitter(CURTAIN);
+}
+
+ParticleEmitter* beamParticle2()
+{
+    return createEmitter(beamEdge("Content/Level9/Texture/thunder02.png", 90));
+}
+
+ParticleEmitter* beamParticle3()
+{
+    return createEmitter(beamEdge("Content/Level9/Texture/thunder03.png", 240));
+}
+
+ParticleEmitter* addStopped(Node& parent, ParticleEmitter* emitter, Point position = {})
+{
     emitter->setPosition(position);
     emitter->stopSystem();
+    parent.addChild(emitter);
     return emitter;
 }
 
@@ -188,7 +236,8 @@ void BossLevel9::initImages()
     initGlow();
 
     m_yellowButton = spriteNamed(YELLOW_BUTTON_FILE_NAME);
-    scaleToSize(*m_yellowButton, {flower_effects::BUTTON_SIZE, flower_effects::BUTTON_SIZE});
+    scaleToSize(*m_yellowButton,
+                {flower_effects::FLOWER_YELLOW_BUTTON_SIZE, flower_effects::FLOWER_YELLOW_BUTTON_SIZE});
     m_yellowButton->setPosition(arena::BUTTON_OFFSET);
     m_yellowButton->runAction(
         act::repeatForever(act::sequence({act::scaleTo(0.5f, 0.425f), act::scaleTo(0.5f, 0.325f)})));
@@ -217,13 +266,13 @@ void BossLevel9::initBolts()
 
 void BossLevel9::initGlow()
 {
-    for (std::size_t layer = 0; layer < GLOW.size(); ++layer) {
-        m_glow[layer] = addEmitter(*this, GLOW[layer]);
+    m_glow = {createParticle2(), createParticle1(), createParticle3(), createParticle4(), createParticle5()};
+    for (ParticleEmitter* layer : m_glow) {
+        addChild(layer);
         // Each layer is a single particle. Unless that is replaced the moment it ends, the boss blinks.
-        m_glow[layer]->settings().emissionRate = std::numeric_limits<float>::infinity();
+        layer->settings().emissionRate = std::numeric_limits<float>::infinity();
     }
-    for (std::size_t layer = 0; layer < ABSORB.size(); ++layer)
-        m_absorb[layer] = addStoppedEmitter(*this, ABSORB[layer]);
+    m_absorb = {addStopped(*this, absorbEnergyParticles1()), addStopped(*this, absorbEnergyParticles2())};
     resizeGlow();
 }
 
@@ -254,8 +303,33 @@ void BossLevel9::fadeGlow()
 
 void BossLevel9::playFlowerExplodedParticle()
 {
-    runAction(act::sequence({act::delay(0.6f), act::call([this] { flower_effects::burstBlue(getPosition()); }),
-                             act::delay(0.2f), act::call([this] { flower_effects::burstGreen(getPosition()); })}));
+    scheduleOnce(&BossLevel9::playBlueExplosionParticles, 0.6f);
+    scheduleOnce(&BossLevel9::playGreenExplosionParticles, 0.8f);
+}
+
+void BossLevel9::playBlueExplosionParticles()
+{
+    flower_effects::burstBlue(getPosition());
+}
+
+void BossLevel9::playGreenExplosionParticles()
+{
+    flower_effects::burstGreen(getPosition());
+}
+
+void BossLevel9::showHaloRingParticle()
+{
+    removeHaloRingParticle();
+    const flower_effects::Fireworks fireworks;
+    m_haloRing = flower_effects::prepareHalo(effectSpriteNamed("Content/Texture/FX/halo01.png"), getPosition());
+    flower_effects::spreadHalo(*m_haloRing, fireworks);
+    scheduleOnce(&BossLevel9::removeHaloRingParticle, fireworks.haloFadeTime);
+}
+
+void BossLevel9::removeHaloRingParticle()
+{
+    if (m_haloRing)
+        m_haloRing->removeFromParent();
 }
 
 // The beam
@@ -269,12 +343,10 @@ void BossLevel9::initBeam()
     m_hugeBeam->setVisible(false);
     playfield.addChild(m_hugeBeam);
 
-    m_beamCurtain = addStoppedEmitter(playfield, CURTAIN, {0, BEAM_FOOT});
+    m_beamCurtain = addStopped(playfield, beamParticle(), {0, BEAM_FOOT});
     m_beamEdges = {
-        addStoppedEmitter(playfield, beamEdge("Content/Level9/Texture/thunder02.png", 90),
-                          {arena::BEAM_RIGHT, BEAM_FOOT}),
-        addStoppedEmitter(playfield, beamEdge("Content/Level9/Texture/thunder03.png", 240),
-                          {arena::BEAM_LEFT, BEAM_FOOT}),
+        addStopped(playfield, beamParticle2(), {arena::BEAM_RIGHT, BEAM_FOOT}),
+        addStopped(playfield, beamParticle3(), {arena::BEAM_LEFT, BEAM_FOOT}),
     };
 }
 

@@ -136,6 +136,7 @@ bool BossRun::initWithInitialPosition(Point position)
 {
     initSpritesAndAnimations();
     initParticles();
+    initArrayCollision();
     m_gameWall = running::registry().spriteLayerWithKey<GameWall>(GAME_WALL_LAYER_KEY);
     m_initialPosition = position;
     setPosition(position);
@@ -163,6 +164,12 @@ void BossRun::initParticles()
         ParticleEmitter::create(GRASS_PARTICLES, GRASS_SPRAY, textureNamed("Content/Texture/FX/brin_d_herbe.png"));
     grass->setPosition(m_sprite->getContentSize().at(0.25f, -0.25f) - Point{0, GROUND_CLEARANCE});
     addChild(grass);
+}
+
+void BossRun::initArrayCollision()
+{
+    for (const BodyLine& line : BODY)
+        m_arrayCollision.push_back(makeRef<CollisionLine>(line.start, line.end));
 }
 
 void BossRun::onEnter()
@@ -232,8 +239,10 @@ void BossRun::update(float dt)
     followGround();
     if (!hero.getIsDead())
         stayBehind(hero);
-    if (distance < CONTACT_RANGE)
+    if (distance < CONTACT_RANGE) {
+        updateCollisionLines();
         collideWithKivo(hero);
+    }
     growl(dt, distance);
 }
 
@@ -279,7 +288,13 @@ void BossRun::growl(float dt, float distance)
     if (m_growlTimer > 0)
         return;
     m_growlTimer = GROWL_INTERVAL;
-    AudioManager::getInstance()->playSoundGame(Sound::Boss4Growl, growlVolumeAt(distance));
+    running::audio().playSoundGame(Sound::Boss4Growl, growlVolumeAt(distance));
+}
+
+void BossRun::updateCollisionLines()
+{
+    for (std::size_t line = 0; line < BODY.size(); ++line)
+        m_arrayCollision[line]->reinitWithStartPoint(getPosition() + BODY[line].start, getPosition() + BODY[line].end);
 }
 
 void BossRun::collideWithKivo(Hero& hero)
@@ -290,9 +305,9 @@ void BossRun::collideWithKivo(Hero& hero)
             listenToNextFade();
     };
 
-    for (const BodyLine& line : BODY) {
-        if (touches({boss + line.start, boss + line.end}, hero.getPosition()))
-            hit(line.harm);
+    for (std::size_t line = 0; line < BODY.size(); ++line) {
+        if (touches(*m_arrayCollision[line], hero.getPosition()))
+            hit(BODY[line].harm);
     }
     if (hero.getPosition().distanceTo(boss + JAW_OFFSET) <= HEAD_RADIUS ||
         hero.getPosition().distanceTo(boss) <= HEAD_RADIUS)

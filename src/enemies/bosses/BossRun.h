@@ -5,8 +5,11 @@
 #include "frame/PauseableObjectProtocol.h"
 #include "scene/GameLayerTransitionDelegate.h"
 
+#include <vector>
+
 namespace kivo {
 
+class CollisionLine;
 class GameWall;
 class Hero;
 class Sprite;
@@ -21,6 +24,7 @@ public:
     void onEnter() override;
     void update(float dt) override;
     void resetBoss4Position();
+    void miniMovieDidFinish() {}
     void fadeInDidFinish() override;
     void fadeOutDidFinish() override { m_speed = 0; }
 
@@ -34,6 +38,7 @@ public:
 private:
     void initSpritesAndAnimations();
     void initParticles();
+    void initArrayCollision();
     void checkTriggerForMiniMovie();
     void checkBossPosition();
 
@@ -42,10 +47,13 @@ private:
     void followGround();
     void stayBehind(const Hero& hero);
     void growl(float dt, float distance);
+    void updateCollisionLines();
     void collideWithKivo(Hero& hero);
     void listenToNextFade();
 
     Ref<Sprite> m_sprite;
+    /// The outline of its body; up to date only while the hero is near.
+    std::vector<Ref<CollisionLine>> m_arrayCollision;
     Weak<GameWall> m_gameWall;
     Point m_initialPosition;
     float m_speed = 0;

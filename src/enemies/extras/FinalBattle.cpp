@@ -7,6 +7,7 @@
 #include "frame/MovieManager.h"
 #include "frame/audio/AudioManager.h"
 #include "objects/Pictures.h"
+#include "objects/RunningLevel.h"
 #include "objects/props/SheetSprite.h"
 #include "objects/props/SinglePNJ.h"
 #include "scene/GameCamera.h"
@@ -128,7 +129,7 @@ void FinalBattle::fadeToWhite()
 {
     ColorLayer* veil = addVeil(COLOR_WHITE);
     const auto playMovie = [veil] {
-        AudioManager::getInstance()->playBGMWithKey(Sound::MusicEnding);
+        running::audio().playBGMWithKey(Sound::MusicEnding);
         MovieManager::sharedManager()->playMovieWithFileName("fin2", "mov");
         veil->removeFromParent();
     };
@@ -151,7 +152,7 @@ void FinalBattle::playDeathAnimation()
     figure->playOnce();
     m_arena->addChild(figure);
     m_deathFigure = figure;
-    AudioManager::getInstance()->playSoundGame(Sound::KivoDeath);
+    running::audio().playSoundGame(Sound::KivoDeath);
 }
 
 void FinalBattle::movieDidFinishCallback()

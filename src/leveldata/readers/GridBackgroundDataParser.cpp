@@ -14,6 +14,11 @@ constexpr const char* SHARED_SCENERY[] = {"Texture_Background_arbre_0", "Texture
 
 } // namespace
 
+GridBackgroundDataParser* GridBackgroundDataParser::create(const Records<BackgroundData>& backgrounds, int level)
+{
+    return make<GridBackgroundDataParser>(&GridBackgroundDataParser::initWithArrayBackgroundData, backgrounds, level);
+}
+
 bool GridBackgroundDataParser::initWithArrayBackgroundData(Records<BackgroundData> backgrounds, int level)
 {
     m_backgrounds = std::move(backgrounds);

@@ -2,12 +2,6 @@
 
 namespace kivo {
 
-bool ParserProtocolX::initWithRawData(Lines lines)
-{
-    m_rawData = lines;
-    return true;
-}
-
 std::size_t ParserProtocolX::parseDataWithCurrentIndex(std::size_t start)
 {
     LineCursor in(m_rawData, start);

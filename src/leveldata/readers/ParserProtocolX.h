@@ -8,8 +8,10 @@ namespace kivo {
 /// Reads one section of a level file. It only looks at the lines, which must outlive it.
 class ParserProtocolX : public Object {
 public:
-    bool initWithRawData(Lines lines);
+    /// Starts over, with nothing read.
+    virtual bool initWithRawData(Lines lines) = 0;
     Lines getRawData() const { return m_rawData; }
+    void setRawData(Lines lines) { m_rawData = lines; }
 
     /// Gives the index of the first line after the section. Throws MissingLine if the file ends inside it.
     std::size_t parseDataWithCurrentIndex(std::size_t start);
@@ -22,6 +24,20 @@ protected:
 
 private:
     Lines m_rawData;
+};
+
+/// The base of the reader class `Reader`.
+template <class Reader>
+class SectionParser : public ParserProtocolX {
+public:
+    static Reader* create(Lines lines) { return make<Reader>(&Reader::initWithRawData, lines); }
+
+    bool initWithRawData(Lines lines) final
+    {
+        static_cast<Reader&>(*this) = {};
+        setRawData(lines);
+        return true;
+    }
 };
 
 /// Some kinds of record write their opacity as an integer and others as any number: "1e2" is 1 or 100.

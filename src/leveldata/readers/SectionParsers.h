@@ -8,11 +8,16 @@
 namespace kivo {
 
 /// Layers of scenery, then the name of the highlight image.
-class BackgroundDataParser final : public ParserProtocolX {
+class BackgroundDataParser final : public SectionParser<BackgroundDataParser> {
 public:
     const Records<BackgroundData>& getArrayBackgroundLevelData() const { return m_backgrounds; }
+    void setArrayBackgroundLevelData(Records<BackgroundData> records) { m_backgrounds = std::move(records); }
     const Records<Object>& getArrayBackgroundWorldData() const { return m_worldBackgrounds; }
+    void setArrayBackgroundWorldData(Records<Object> records) { m_worldBackgrounds = std::move(records); }
     const std::string& getBackgroundHighlightName() const { return m_highlightName; }
+    void setBackgroundHighlightName(std::string name) { m_highlightName = std::move(name); }
+    Lines getrawData() const { return getRawData(); }
+    void setrawData(Lines lines) { setRawData(lines); }
 
     void removeAllObjectInBackgroundLevelData() { m_backgrounds.clear(); }
     void removeAllObjectInBackgroundWorldData() { m_worldBackgrounds.clear(); }
@@ -27,20 +32,26 @@ private:
 };
 
 /// Magnets, coils, polygons, cannons and bridges.
-class PolarizedObjectDataParser final : public ParserProtocolX {
+class PolarizedObjectDataParser final : public SectionParser<PolarizedObjectDataParser> {
 public:
     PolarizedObjectData* getPolarizedObjectData() const { return m_objects; }
+    void setPolarizedObjectData(PolarizedObjectData* data) { m_objects = data; }
+    /// The reader leaves this list empty.
+    const Records<Object>& getArrayPolarizedGameObjects() const { return m_gameObjects; }
+    void setArrayPolarizedGameObjects(Records<Object> objects) { m_gameObjects = std::move(objects); }
 
 private:
     void read(LineCursor& in) override;
 
     Ref<PolarizedObjectData> m_objects = makeRef<PolarizedObjectData>();
+    Records<Object> m_gameObjects;
 };
 
 /// Exits.
-class LevelExitDataParser final : public ParserProtocolX {
+class LevelExitDataParser final : public SectionParser<LevelExitDataParser> {
 public:
     const Records<LevelExitData>& getArrayLevelExits() const { return m_exits; }
+    void setArrayLevelExits(Records<LevelExitData> records) { m_exits = std::move(records); }
 
 private:
     void read(LineCursor& in) override;
@@ -49,9 +60,10 @@ private:
 };
 
 /// Walls, creatures, flowers, checkpoints and ornaments.
-class KivoGameObjectDataParser final : public ParserProtocolX {
+class KivoGameObjectDataParser final : public SectionParser<KivoGameObjectDataParser> {
 public:
     KivoGameObjectData* getKivoGameObjectData() const { return m_objects; }
+    void setKivoGameObjectData(KivoGameObjectData* data) { m_objects = data; }
 
 private:
     void read(LineCursor& in) override;
@@ -60,9 +72,10 @@ private:
 };
 
 /// Enemies.
-class EnemyDataParser final : public ParserProtocolX {
+class EnemyDataParser final : public SectionParser<EnemyDataParser> {
 public:
     EnemyData* getEnemyData() const { return m_enemies; }
+    void setEnemyData(EnemyData* data) { m_enemies = data; }
 
 private:
     void read(LineCursor& in) override;
@@ -71,9 +84,10 @@ private:
 };
 
 /// Lighted objects, which are only passed over.
-class LightedObjectsParser final : public ParserProtocolX {
+class LightedObjectsParser final : public SectionParser<LightedObjectsParser> {
 public:
     const Records<LightedObjectData>& getArrayLightedObject() const { return m_none; }
+    void setArrayLightedObject(Records<LightedObjectData> records) { m_none = std::move(records); }
 
 private:
     void read(LineCursor& in) override;
@@ -82,9 +96,10 @@ private:
 };
 
 /// Movers.
-class MoveControllerDataParser final : public ParserProtocolX {
+class MoveControllerDataParser final : public SectionParser<MoveControllerDataParser> {
 public:
     MoveControllerData* getMoveControllerData() const { return m_movers; }
+    void setMoveControllerData(MoveControllerData* data) { m_movers = data; }
 
 private:
     void read(LineCursor& in) override;
@@ -93,9 +108,10 @@ private:
 };
 
 /// Grate doors and magnet groups.
-class MechanicalObjectDataParser final : public ParserProtocolX {
+class MechanicalObjectDataParser final : public SectionParser<MechanicalObjectDataParser> {
 public:
     MechanicalObjectData* getMechanicalObjectData() const { return m_objects; }
+    void setMechanicalObjectData(MechanicalObjectData* data) { m_objects = data; }
 
 private:
     void read(LineCursor& in) override;
@@ -104,9 +120,10 @@ private:
 };
 
 /// Particle emitters.
-class ParticleDataParser final : public ParserProtocolX {
+class ParticleDataParser final : public SectionParser<ParticleDataParser> {
 public:
     const Records<ParticleData>& getArrayParticles() const { return m_emitters; }
+    void setArrayParticles(Records<ParticleData> records) { m_emitters = std::move(records); }
 
 private:
     void read(LineCursor& in) override;
@@ -115,9 +132,10 @@ private:
 };
 
 /// The wind: always four lines.
-class WindDataParser final : public ParserProtocolX {
+class WindDataParser final : public SectionParser<WindDataParser> {
 public:
     WindData* getWindData() const { return m_wind; }
+    void setWindData(WindData* data) { m_wind = data; }
 
 private:
     void read(LineCursor& in) override;
@@ -126,9 +144,10 @@ private:
 };
 
 /// Fireflies, in the order in which the save file numbers them.
-class FireflyDataParser final : public ParserProtocolX {
+class FireflyDataParser final : public SectionParser<FireflyDataParser> {
 public:
     const Records<FireflyData>& getArrayFirefly() const { return m_fireflies; }
+    void setArrayFirefly(Records<FireflyData> records) { m_fireflies = std::move(records); }
 
 private:
     void read(LineCursor& in) override;

@@ -7,8 +7,8 @@
 #include "frame/Constants.h"
 #include "frame/DeviceManager.h"
 #include "frame/ResourceUtil.h"
-#include "frame/SpriteManager.h"
 #include "leveldata/records/LevelExitData.h"
+#include "objects/RunningLevel.h"
 #include "objects/Turning.h"
 #include "scene/GameLayer.h"
 #include "scene/hud/GameHUD.h"
@@ -88,7 +88,7 @@ ParticleEmitter* createEmitter(const Burst& burst)
 
 bool isExitTutorialDue()
 {
-    const SpriteManager& registry = *SpriteManager::sharedInstance();
+    const SpriteManager& registry = running::registry();
     const auto* hud = registry.spriteLayerWithKey<GameHUD>(GAME_HUD_LAYER_KEY);
     return registry.getLevelNum() == 1 && hud && hud->shouldShowTutorialWithIndex(TutorialType::LevelExit);
 }
@@ -151,7 +151,7 @@ void LevelExit::update(float dt)
 
 void LevelExit::startParticle()
 {
-    const GameLayer* level = SpriteManager::sharedInstance()->getGameLayer();
+    const GameLayer* level = running::scene();
     if (!level)
         return;
     for (const Burst& burst : OPENING_BURSTS) {

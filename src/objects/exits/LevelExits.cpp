@@ -1,8 +1,8 @@
 #include "objects/exits/LevelExits.h"
 
 #include "frame/Constants.h"
-#include "frame/SpriteManager.h"
 #include "leveldata/records/LevelExitData.h"
+#include "objects/RunningLevel.h"
 #include "objects/exits/LevelExit.h"
 
 namespace kivo {
@@ -17,7 +17,7 @@ bool LevelExits::initWithArrayData(const Records& records)
 
 void LevelExits::createLevelExitObjects(const Records& records)
 {
-    NodeList& listed = SpriteManager::sharedInstance()->createArraySpriteWithKey(LEVEL_EXIT_KEY);
+    NodeList& listed = running::registry().createArraySpriteWithKey(LEVEL_EXIT_KEY);
     for (LevelExitData* record : records) {
         LevelExit* exit = LevelExit::create(record);
         m_exits.emplace_back(exit);

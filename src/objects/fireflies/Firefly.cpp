@@ -15,6 +15,8 @@ namespace kivo {
 
 namespace {
 
+constexpr const char* FIREFLY_DEFAULT_STATE = FIREFLY_STAY_STATE;
+
 constexpr float FIREFLY_SPEED = 60;       // points a second
 constexpr float SPEED_FACTOR_GAIN = 0.1f; // a frame
 constexpr float SPEED_FACTOR_LIMIT = 8;
@@ -33,7 +35,7 @@ constexpr float WANDER_STEP_TIME = 0.3f;
 bool Firefly::initWithGameData(FireflyData* data)
 {
     m_fireflyData = data;
-    m_currentState = FIREFLY_STAY_STATE;
+    m_currentState = FIREFLY_DEFAULT_STATE;
     setPosition(data->getPosition());
     initAnimations(data->getsize());
     return true;
@@ -41,7 +43,7 @@ bool Firefly::initWithGameData(FireflyData* data)
 
 bool Firefly::initDefaultFireflyWithPosition(Point position)
 {
-    m_currentState = FIREFLY_STAY_STATE;
+    m_currentState = FIREFLY_DEFAULT_STATE;
     setPosition(position);
     initAnimations(Size{FIREFLY_HARDCODED_WIDTH, FIREFLY_HARDCODED_HEIGHT} * LEVELSCALEFACTOR);
     return true;
@@ -84,7 +86,7 @@ void Firefly::update(float dt)
 
     const bool chasing = m_currentState == FIREFLY_CHASE_STATE;
     if (getPosition().distanceTo(hero->getPosition()) <= HERO_RADIUS || (chasing && hero->getIsDead())) {
-        AudioManager::getInstance()->playSoundGame(Sound::FireflyGet);
+        running::audio().playSoundGame(Sound::FireflyGet);
         hero->playFireflyCollectedAnimation(getPosition());
         makeCollected();
     } else if (chasing) {

@@ -120,20 +120,27 @@ void Flower::initDimGlow()
 
 void Flower::initYellowButton()
 {
-    const Point offset{0, FLOWER_YELLOW_BUTTON_OFFSET};
-    m_button = flower_effects::addButton(spriteNamed(YELLOW_BUTTON_FILE_NAME), getPosition() - offset);
+    m_button = flower_effects::addButton(spriteNamed(YELLOW_BUTTON_FILE_NAME));
 
     m_caption = Label::create("Deposit 15", ResourceUtil::getFile(KIVO_FONT));
-    m_caption->setPosition(getPosition() + offset);
     m_caption->setScale(0.625f);
     running::lightsLayer()->addChild(m_caption, flower_effects::Z_ORDER);
 
     m_finger = spriteNamed("swipe_finger.png");
-    m_finger->setPosition(m_button->getPosition() + FINGER_OFFSET);
     m_finger->setScale(0.2f);
     m_finger->runAction(act::repeatForever(act::sequence({act::scaleTo(0.5f, 0.3f), act::scaleTo(0.3f, 0.2f)})));
     running::lightsLayer()->addChild(m_finger, flower_effects::Z_ORDER + 1);
     toggleTutorial(false);
+    fixYellowButtonLocation();
+}
+
+/// Done once: the button stays where it is when level 10's guard sinks the flower.
+void Flower::fixYellowButtonLocation()
+{
+    const Point offset{0, FLOWER_YELLOW_BUTTON_OFFSET};
+    m_button->setPosition(getPosition() - offset);
+    m_caption->setPosition(getPosition() + offset);
+    m_finger->setPosition(m_button->getPosition() + FINGER_OFFSET);
 }
 
 void Flower::setVisible(bool visible)

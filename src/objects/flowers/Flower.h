@@ -41,9 +41,12 @@ public:
 
     FireflyCarrier* getFireflyCarrier() { return &m_fireflyCarrier; }
     const FireflyCarrier* getFireflyCarrier() const { return &m_fireflyCarrier; }
+    void setFireflyCarrier(const FireflyCarrier& carrier) { m_fireflyCarrier = carrier; }
     FlowerData* getFlowerData() const { return m_flowerData; }
+    void setFlowerData(Ref<FlowerData> data) { m_flowerData = std::move(data); }
     Node* getBatchNodeFlowerGlow() const { return m_glows; }
     CLight* getLight() const { return m_light; }
+    void setLight(Ref<CLight> light) { m_light = std::move(light); }
     bool getIsSwitchedOn() const { return m_isSwitchedOn; }
     void setIsSwitchedOn(bool on) { m_isSwitchedOn = on; }
     bool getIsShowingButton() const { return m_isShowingButton; }
@@ -60,6 +63,7 @@ private:
     void initBlossom();
     void initDimGlow();
     void initYellowButton();
+    void fixYellowButtonLocation();
     bool isTutorialDue() const;
     void toggleTutorial(bool on);
     void updateGlow(bool animated);

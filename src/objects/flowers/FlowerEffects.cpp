@@ -29,13 +29,6 @@ ParticleEmitter* addBurst(int particles, ParticleSettings look, const char* imag
     return burst;
 }
 
-void spreadHalo(Sprite& halo, const Fireworks& fireworks)
-{
-    running::lightsLayer()->addChild(&halo);
-    halo.runAction(act::scaleTo(fireworks.haloGrowTime, fireworks.haloScale));
-    halo.runAction(act::fadeTo(fireworks.haloFadeTime, 0));
-}
-
 } // namespace
 
 void burstBlue(Point position, const Fireworks& fireworks)
@@ -68,13 +61,20 @@ void burstGreen(Point position, const Fireworks& fireworks)
     addBurst(SWIRL_PARTICLES, look, "Content_Texture_FX_hero_glow03.png", position)->setScale(fireworks.swirlScale);
 }
 
+void spreadHalo(Sprite& halo, const Fireworks& fireworks)
+{
+    running::lightsLayer()->addChild(&halo);
+    halo.runAction(act::scaleTo(fireworks.haloGrowTime, fireworks.haloScale));
+    halo.runAction(act::fadeTo(fireworks.haloFadeTime, 0));
+}
+
 void celebrate(Node& flower, Sprite* halo, const Fireworks& fireworks)
 {
     const auto after = [&flower](float seconds, std::function<void()> effect) {
         flower.runAction(act::sequence({act::delay(seconds), act::call(std::move(effect))}));
     };
     after(0.1f, [&flower, fireworks] { burstBlue(flower.getPosition(), fireworks); });
-    after(0.2f, [] { AudioManager::getInstance()->playSoundGame(Sound::FlowerLightUp); });
+    after(0.2f, [] { running::audio().playSoundGame(Sound::FlowerLightUp); });
     after(0.3f, [&flower, fireworks] { burstGreen(flower.getPosition(), fireworks); });
     after(0.8f, [halo = Ref(halo), fireworks] { spreadHalo(*halo, fireworks); });
 }
@@ -103,10 +103,9 @@ Node* addGlows(const Sprite& model, Point position, std::span<const Point> offse
     return glows;
 }
 
-Sprite* addButton(Sprite* sprite, Point position)
+Sprite* addButton(Sprite* sprite)
 {
-    scaleToSize(*sprite, {BUTTON_SIZE, BUTTON_SIZE});
-    sprite->setPosition(position);
+    scaleToSize(*sprite, {FLOWER_YELLOW_BUTTON_SIZE, FLOWER_YELLOW_BUTTON_SIZE});
     sprite->setOpacity(0);
     running::lightsLayer()->addChild(sprite, Z_ORDER);
     return sprite;

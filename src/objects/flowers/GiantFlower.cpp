@@ -87,7 +87,8 @@ void GiantFlower::initSprites()
     const Point position = getPosition();
     m_halo = flower_effects::prepareHalo(atlasSpriteNamed("Content_Texture_FX_halo01.png"), position);
     m_glows = flower_effects::addGlows(*spriteNamed("Content/Texture/FX/flower_glow01.png"), position, GLOW_OFFSETS);
-    m_button = flower_effects::addButton(atlasSpriteNamed(YELLOW_BUTTON_FILE_NAME), position);
+    m_button = flower_effects::addButton(atlasSpriteNamed(YELLOW_BUTTON_FILE_NAME));
+    m_button->setPosition(position);
 }
 
 void GiantFlower::initGrass()
@@ -217,7 +218,7 @@ void GiantFlower::checkIfRunTutorial()
     if (!running::hero()->getCanJump())
         return;
     m_isTutorialRunning = true;
-    scheduleOnce(&GiantFlower::setCameraTargetToLevelExit, 1);
+    scheduleOnce(&GiantFlower::runTutorial, 1);
 }
 
 void GiantFlower::setCameraTargetToLevelExit()
@@ -249,7 +250,7 @@ void GiantFlower::checkIfSelfInsidePosition()
     if (!cutscene::hasArrived())
         return;
     unschedule(&GiantFlower::checkIfSelfInsidePosition);
-    scheduleOnce(&GiantFlower::returnCameraToKivo, WAIT_AT_FLOWER);
+    scheduleOnce(&GiantFlower::showTutorial, WAIT_AT_FLOWER);
 }
 
 void GiantFlower::returnCameraToKivo()

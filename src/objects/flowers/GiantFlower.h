@@ -40,6 +40,7 @@ public:
 
     FireflyCarrier* getFireflyCarrier() { return &m_fireflyCarrier; }
     const FireflyCarrier* getFireflyCarrier() const { return &m_fireflyCarrier; }
+    void setFireflyCarrier(const FireflyCarrier& carrier) { m_fireflyCarrier = carrier; }
     Node* getBatchNodeFlowerGlow() const { return m_glows; }
     /// Null unless `initLight` has run.
     CLight* getLight() const { return m_light; }
@@ -62,10 +63,12 @@ private:
     void updateLight(float dt);
 
     // The camera's trip to the exit, the flower and the hero, step by step.
+    void runTutorial() { setCameraTargetToLevelExit(); }
     void setCameraTargetToLevelExit();
     void checkLevelExitIfInsideCamera();
     void setCameraToGiantFlower();
     void checkIfSelfInsidePosition();
+    void showTutorial() { returnCameraToKivo(); }
     void resetCameraSpeedFollow();
 
     FireflyCarrier m_fireflyCarrier;

@@ -1,10 +1,11 @@
 #include "objects/hero/Hero.h"
 
+#include "frame/audio/AudioManager.h"
+#include "objects/RunningLevel.h"
 #include "objects/fireflies/Firefly.h"
 #include "objects/flowers/Flower.h"
 #include "objects/flowers/GiantFlower.h"
 #include "objects/hero/HeroTuning.h"
-#include "objects/hero/HeroWorld.h"
 #include "progress/GameSaveManager.h"
 #include "scene/CollisionLine.h"
 #include "scene/input/ButtonControls.h"
@@ -51,7 +52,7 @@ bool Hero::init()
     if (!NodePauseResume::init())
         return false;
 
-    m_level = world::registry().getLevelNum();
+    m_level = running::registry().getLevelNum();
     m_radius = HERO_RADIUS;
     m_deflectRadius = HERO_DEFLECT_RADIUS;
     m_grateTop = makeRef<CollisionLine>();
@@ -65,7 +66,7 @@ bool Hero::init()
     m_looks.initGlow(*this, m_level != 1 && m_level != 10);
     m_trail.initTrail(getPosition());
 
-    world::registry().registerNodeForUpdate(this);
+    running::registry().registerNodeForUpdate(this);
     return true;
 }
 
@@ -158,7 +159,7 @@ void Hero::attractFireflies()
 {
     int chasing = 0;
     std::vector<Firefly*> roused;
-    for (Firefly* firefly : world::registry().all<Firefly>(FIREFLIES_KEY)) {
+    for (Firefly* firefly : running::registry().all<Firefly>(FIREFLIES_KEY)) {
         if (firefly->getcurrentState() == std::string_view(FIREFLY_CHASE_STATE))
             ++chasing;
         else if (getPosition().distanceTo(firefly->getPosition()) < FIREFLY_RADIUS)
@@ -174,12 +175,12 @@ void Hero::attractFireflies()
 void Hero::showFlowerButtons()
 {
     const Point position = getPosition();
-    for (Flower* flower : world::registry().all<Flower>(FLOWERS_KEY))
+    for (Flower* flower : running::registry().all<Flower>(FLOWERS_KEY))
         flower->showYellowButton(position.distanceTo(flower->getPosition()) < FLOWER_REACH);
 
     if (m_level != 7)
         return;
-    if (auto* giant = world::registry().first<GiantFlower>(GIANT_FLOWER_KEY))
+    if (auto* giant = running::registry().first<GiantFlower>(GIANT_FLOWER_KEY))
         giant->showYellowButton(position.x > GIANT_FLOWER_LEFT && position.x < GIANT_FLOWER_RIGHT);
 }
 
@@ -197,16 +198,16 @@ void Hero::resumeTimersForHierarchy()
 
 void Hero::stopAllLoopingSounds()
 {
-    world::audio().stopAllLoopingSounds();
+    running::audio().stopAllLoopingSounds();
 }
 
 /// The footsteps come back by themselves, with the next update on the ground.
 void Hero::resumeAllLoopingSounds()
 {
     switch (m_snapObj) {
-    case SnapKind::Magnet: world::audio().loopSoundGame(Sound::MagnetSnapped); break;
-    case SnapKind::Coil: world::audio().loopSoundGame(Sound::Polarized); break;
-    case SnapKind::Cannon: world::audio().loopSoundGame(Sound::CannonSnapped); break;
+    case SnapKind::Magnet: running::audio().loopSoundGame(Sound::MagnetSnapped); break;
+    case SnapKind::Coil: running::audio().loopSoundGame(Sound::Polarized); break;
+    case SnapKind::Cannon: running::audio().loopSoundGame(Sound::CannonSnapped); break;
     case SnapKind::None: break;
     }
 }

@@ -1,13 +1,15 @@
 #include "enemies/EnemyBaseClass.h"
 #include "engine/actions/Actions.h"
+#include "frame/audio/AudioManager.h"
 #include "frame/util/HelperFuncs.h"
 #include "leveldata/records/WallPolygonData.h"
+#include "objects/RunningLevel.h"
 #include "objects/hero/Hero.h"
 #include "objects/hero/HeroTuning.h"
-#include "objects/hero/HeroWorld.h"
 #include "objects/machines/MechanicalObjectGrate.h"
 #include "objects/props/BreakableWall.h"
 #include "scene/CollisionLine.h"
+#include "scene/GameLayer.h"
 #include "scene/levels/CaveLine.h"
 #include "scene/scenery/GridSprite.h"
 
@@ -75,7 +77,7 @@ void Hero::updateCollisions()
 
     updateLevelAreaWallsCollision();
     if (m_level == 9) {
-        for (BreakableWall* wall : world::registry().all<BreakableWall>(BREAKABLE_WALL_KEY))
+        for (BreakableWall* wall : running::registry().all<BreakableWall>(BREAKABLE_WALL_KEY))
             collideWithBreakableWall(*wall);
     }
 }
@@ -103,7 +105,7 @@ bool Hero::collideWithLine(const CollisionLine& line)
 bool Hero::updateMechaObjectCollision()
 {
     bool onTop = false;
-    for (const auto* door : world::registry().all<MechanicalObjectGrate>(MECHAOBJECT_KEY)) {
+    for (const auto* door : running::registry().all<MechanicalObjectGrate>(MECHAOBJECT_KEY)) {
         for (const Grate* grate : door->getGrateList())
             onTop |= collideWithGrate(*grate, door->getSlopePer());
     }
@@ -131,7 +133,7 @@ bool Hero::collideWithGrate(const Grate& grate, float slope)
 Hero::WallContacts Hero::collideWithWalls()
 {
     WallContacts contacts;
-    for (WallPolygonData* polygon : world::walls()) {
+    for (WallPolygonData* polygon : running::walls()) {
         for (const CollisionLine* line : polygon->getArrayPointsCollision()) {
             if (!collideWithLine(*line))
                 continue;
@@ -157,7 +159,7 @@ Hero::WallContacts Hero::collideWithWalls()
 
 void Hero::touchGround()
 {
-    AudioManager& audio = world::audio();
+    AudioManager& audio = running::audio();
     m_lastPositionOnGround = getPosition();
     if (!std::exchange(m_wasOnGround, true))
         audio.playSoundGame(Sound::KivoLand);
@@ -184,12 +186,12 @@ void Hero::leaveGround()
         m_snapObj = SnapKind::None;
         m_curAction = HeroAction::Fall;
     }
-    world::audio().stopSoundGame(Sound::KivoWalk);
+    running::audio().stopSoundGame(Sound::KivoWalk);
 }
 
 void Hero::updateLevelAreaWallsCollision()
 {
-    const GameLayer* level = world::level();
+    const GameLayer* level = running::scene();
     if (!level)
         return;
 
@@ -235,7 +237,7 @@ void Hero::updateCave(bool closeLinesOnly)
 {
     const bool wasInside = m_isInsideCave;
     const float reach = (closeLinesOnly ? CAVE_CROSSING_REACH : CAVE_SEARCH_REACH) + HERO_RADIUS;
-    for (const CaveLine* threshold : world::registry().all<CaveLine>(CAVE_COLLISION_LINES)) {
+    for (const CaveLine* threshold : running::registry().all<CaveLine>(CAVE_COLLISION_LINES)) {
         const CollisionLine& line = threshold->getLine();
         const Point direction = line.getDirection();
         const Point foot = line.getStart() + direction * direction.dot(getPosition() - line.getStart());
@@ -254,7 +256,7 @@ void Hero::setCaveIsInsideVisible(bool inside)
 {
     if (m_level != 8)
         return;
-    SpriteManager& registry = world::registry();
+    SpriteManager& registry = running::registry();
     runFadeActionWithArrayGridSprite(registry.arraySpriteWithKey(CAVE_BACKGROUND), inside ? 0 : OPAQUE);
 
     auto* dweller = registry.arraySpriteWithKey(ENEMY_KEY).at<EnemyBaseClass>(CAVE_DWELLER_INDEX);

@@ -1,7 +1,7 @@
 #include "enemies/EnemyBaseClass.h"
+#include "objects/RunningLevel.h"
 #include "objects/hero/Hero.h"
 #include "objects/hero/HeroTuning.h"
-#include "objects/hero/HeroWorld.h"
 
 namespace kivo {
 
@@ -57,7 +57,7 @@ Contact contactWith(const EnemyBaseClass& enemy, Point previous, Point current)
 
 void Hero::collideWithEnemies()
 {
-    for (EnemyBaseClass* enemy : world::registry().all<EnemyBaseClass>(ENEMY_KEY)) {
+    for (EnemyBaseClass* enemy : running::registry().all<EnemyBaseClass>(ENEMY_KEY)) {
         if (enemy->getBIsDead() || enemy->getBIsHurt())
             continue;
         const Contact contact = contactWith(*enemy, m_previousPosition, getPosition());

@@ -1,9 +1,12 @@
 #include "frame/CallbackManager.h"
+#include "frame/audio/AudioManager.h"
+#include "objects/RunningLevel.h"
 #include "objects/hero/Hero.h"
 #include "objects/hero/HeroTuning.h"
-#include "objects/hero/HeroWorld.h"
 #include "objects/props/Checkpoint.h"
 #include "progress/AnalyticManager.h"
+#include "scene/GameLayer.h"
+#include "scene/hud/GameHUD.h"
 
 namespace kivo {
 
@@ -41,7 +44,7 @@ bool killsOutright(EDamageSource kind)
 
 NodeList& checkpoints()
 {
-    return world::registry().arraySpriteWithKey(CHECKPOINT_KEY);
+    return running::registry().arraySpriteWithKey(CHECKPOINT_KEY);
 }
 
 } // namespace
@@ -89,7 +92,7 @@ void Hero::knockBack(EDamageSource kind, Point direction)
 
     m_canJump = false;
     m_curAction = HeroAction::Fall;
-    world::audio().playSoundGame(Sound::KivoDeath);
+    running::audio().playSoundGame(Sound::KivoDeath);
     showLives(m_numLives - 1);
 
     m_isVulnerable = false;
@@ -113,7 +116,7 @@ void Hero::resetLives()
 void Hero::showLives(int lives)
 {
     m_numLives = lives;
-    if (GameHUD* hud = world::hud())
+    if (GameHUD* hud = running::hud())
         hud->setCurrentLivesAt(lives);
 }
 
@@ -150,7 +153,7 @@ void Hero::drown()
         return;
     die();
     m_curAction = HeroAction::Drown;
-    world::audio().playSoundGame(Sound::KivoDrown);
+    running::audio().playSoundGame(Sound::KivoDrown);
 }
 
 void Hero::dieFromBoss()
@@ -173,9 +176,9 @@ void Hero::awaitRespawn(const char* cause)
     m_speed = {};
 
     scheduleOnce(&Hero::respawn, HERO_RESPAWN_DELAY);
-    if (GameLayer* level = world::level())
+    if (GameLayer* level = running::scene())
         level->fadeOut();
-    world::audio().playSoundGame(Sound::KivoDeath);
+    running::audio().playSoundGame(Sound::KivoDeath);
     AnalyticManager::sharedInstance()->triggerCozOfDeathEvent(cause, m_level);
 }
 
@@ -194,7 +197,7 @@ void Hero::reset()
     m_lastDamageSource = EDamageSource::None;
     m_speed = {};
 
-    if (GameLayer* level = world::level())
+    if (GameLayer* level = running::scene())
         level->fadeOut();
     scheduleUpdate();
     scheduleOnce(&Hero::respawn, HERO_RESPAWN_DELAY);
@@ -202,7 +205,7 @@ void Hero::reset()
 
 void Hero::respawn()
 {
-    world::endHeldTouch();
+    running::endHeldTouch();
     resumeTimersForHierarchy();
     setScale(HERO_SCALE_IMAGES);
     setVisible(true);
@@ -228,7 +231,7 @@ void Hero::respawn()
         updateCave(false);
 
     CallbackManager::sharedInstance()->executeCallbacksForEvent(EVENT_KIVO_RESPAWN);
-    if (GameLayer* level = world::level())
+    if (GameLayer* level = running::scene())
         level->fadeIn();
 }
 

@@ -1,12 +1,14 @@
 #include "engine/Director.h"
 #include "engine/actions/Actions.h"
+#include "frame/audio/AudioManager.h"
 #include "frame/streaming/AsyncImageLoaderManager.h"
+#include "objects/RunningLevel.h"
 #include "objects/exits/LevelExit.h"
 #include "objects/hero/Hero.h"
 #include "objects/hero/HeroTuning.h"
-#include "objects/hero/HeroWorld.h"
 #include "progress/Achievements.h"
 #include "progress/GameSaveManager.h"
+#include "scene/hud/GameHUD.h"
 #include "ui/screens/CreditsScene.h"
 #include "ui/screens/LoadingScene.h"
 
@@ -22,7 +24,7 @@ constexpr float EXIT_SCALE = 0.1f;
 
 void Hero::checkCollisionLevelExitWithLevel(int /*level*/)
 {
-    const auto* exit = world::registry().first<LevelExit>(LEVEL_EXIT_KEY);
+    const auto* exit = running::registry().first<LevelExit>(LEVEL_EXIT_KEY);
     if (!exit || !exit->getBIsOpen() || !(getPosition().distanceTo(exit->getPosition()) < LEVEL_EXIT_RADIUS))
         return;
 
@@ -56,9 +58,9 @@ void Hero::doLevelExit()
         Director::shared().replaceScene(LoadingScene::sceneWithLevel(LoadingScene::INTRO_MOVIE));
         return;
     }
-    world::audio().playSoundGame(Sound::LevelEnd);
+    running::audio().playSoundGame(Sound::LevelEnd);
     const int percent = saves.retrieveSaveFileForLevel(m_level).getPercentProgressInLevel();
-    if (GameHUD* hud = world::hud())
+    if (GameHUD* hud = running::hud())
         hud->showWinScreenWithPercent(percent, m_numDeaths, m_secondsAlive);
 }
 
@@ -75,7 +77,7 @@ void Hero::stopPlaying()
 {
     unscheduleUpdate();
     stopAllLoopingSounds();
-    world::audio().pauseMusic();
+    running::audio().pauseMusic();
     AsyncImageLoaderManager::sharedManager()->safeResetManager();
     AsyncImageLoaderManager::sharedManager()->resetManager();
 }

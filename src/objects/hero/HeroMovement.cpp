@@ -1,7 +1,9 @@
+#include "frame/audio/AudioManager.h"
+#include "objects/RunningLevel.h"
 #include "objects/hero/Hero.h"
 #include "objects/hero/HeroTuning.h"
-#include "objects/hero/HeroWorld.h"
 #include "scene/CollisionLine.h"
+#include "scene/GameLayer.h"
 
 namespace kivo {
 
@@ -13,7 +15,7 @@ constexpr int AIR_TURN_LATCHED = 2;
 
 void markAirTurn()
 {
-    GameLayer* level = world::level();
+    GameLayer* level = running::scene();
     if (level && level->getAirTurnMarker() != AIR_TURN_LATCHED)
         level->setAirTurnMarker(AIR_TURN_MADE);
 }
@@ -142,7 +144,7 @@ void Hero::takeOff()
     m_curAction = HeroAction::Fall;
     m_canJump = false;
     m_speed.y = HERO_JUMP_FORCE;
-    world::audio().playSoundGame(Sound::KivoJump);
+    running::audio().playSoundGame(Sound::KivoJump);
     stopAllLoopingSounds();
 }
 
@@ -174,13 +176,13 @@ void Hero::bounceFromEnemy()
     m_canJump = false;
     m_curAction = HeroAction::Fall;
     m_bouncePending = true;
-    world::audio().playSoundGame(Sound::KivoHurt);
+    running::audio().playSoundGame(Sound::KivoHurt);
 }
 
 void Hero::bounceFromBoss()
 {
     bounceFromEnemy();
-    world::audio().playSoundGame(Sound::Unassigned);
+    running::audio().playSoundGame(Sound::Unassigned);
 }
 
 } // namespace kivo

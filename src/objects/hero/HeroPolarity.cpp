@@ -1,11 +1,12 @@
 #include "enemies/Projectile.h"
+#include "frame/audio/AudioManager.h"
 #include "leveldata/records/CoilData.h"
 #include "leveldata/records/MagnetData.h"
 #include "leveldata/records/PropulsorDataX.h"
 #include "leveldata/records/WallPolygonData.h"
+#include "objects/RunningLevel.h"
 #include "objects/hero/Hero.h"
 #include "objects/hero/HeroTuning.h"
-#include "objects/hero/HeroWorld.h"
 #include "objects/polarity/Coil.h"
 #include "objects/polarity/Magnet.h"
 #include "objects/polarity/Propulsor.h"
@@ -56,7 +57,7 @@ RailSegment nearestRailInReach(Point point, const Coil* ignored)
 {
     RailSegment nearest;
     float nearestDistance = FAR_AWAY;
-    for (Coil* coil : world::registry().all<Coil>(COILS_KEY)) {
+    for (Coil* coil : running::registry().all<Coil>(COILS_KEY)) {
         if (coil == ignored || polarityOf(*coil) == 0)
             continue;
         for (int start = 0; start + 1 < coil->getPointCount(); ++start) {
@@ -156,7 +157,7 @@ void Hero::checkCoil()
     constexpr int LOWER_RAIL = 21;
     const bool above = getPosition().y > LEVELSCALEFACTOR * -49;
     const bool below = getPosition().y < LEVELSCALEFACTOR * -193;
-    const NodeList& objects = world::registry().getPolarizedObjects();
+    const NodeList& objects = running::registry().getPolarizedObjects();
     const auto* upper = objects.at<Coil>(UPPER_RAIL);
     const auto* lower = objects.at<Coil>(LOWER_RAIL);
     if (upper && lower && (above || below)) {
@@ -193,7 +194,7 @@ Point Hero::interactMagnet()
     if (m_polarity == 0 && !m_lastMagnet)
         return attraction;
 
-    for (Magnet* magnet : world::registry().all<Magnet>(MAGNETS_KEY)) {
+    for (Magnet* magnet : running::registry().all<Magnet>(MAGNETS_KEY)) {
         if (!magnet->getIsPolarityOn() || magnet == m_lastMagnet)
             continue;
         if (checkSnapToMagnet(magnet))
@@ -225,7 +226,7 @@ Point Hero::interactTargetMagnet()
 void Hero::attractToNearestMagnet()
 {
     float nearest = FAR_AWAY;
-    for (const Magnet* magnet : world::registry().all<Magnet>(MAGNETS_KEY)) {
+    for (const Magnet* magnet : running::registry().all<Magnet>(MAGNETS_KEY)) {
         const MagnetData& data = *magnet->getMagnetData();
         const float distance = magnet->getPosition().distanceTo(getPosition());
         if (magnet == m_lastMagnet) {
@@ -291,8 +292,8 @@ void Hero::snapToMagnet(Magnet* magnet)
     m_shouldAutoAttract = false;
     m_feats.addSnappedMagnet(magnet);
 
-    world::audio().playSoundGame(Sound::MagnetSnap);
-    world::audio().loopSoundGame(Sound::MagnetSnapped);
+    running::audio().playSoundGame(Sound::MagnetSnap);
+    running::audio().loopSoundGame(Sound::MagnetSnapped);
     m_effects.playMagnetSnapInParticle();
 }
 
@@ -320,13 +321,13 @@ void Hero::interactCoil()
     snapSettings();
     m_feats.enteredCoil(m_secondsAlive);
     rail->setSnapObject(this, next);
-    world::audio().loopSoundGame(Sound::Polarized);
+    running::audio().loopSoundGame(Sound::Polarized);
 }
 
 bool Hero::isHiddenByWall(Point point) const
 {
     const CollisionLine sight(getPosition(), point);
-    for (WallPolygonData* polygon : world::walls()) {
+    for (WallPolygonData* polygon : running::walls()) {
         for (const CollisionLine* line : polygon->getArrayPointsCollision()) {
             if (CollisionLine::isOnLeftSide(getPosition(), *line) && CollisionLine::checkIfIntersectsLine(sight, *line))
                 return true;
@@ -337,7 +338,7 @@ bool Hero::isHiddenByWall(Point point) const
 
 void Hero::interactPropulsor()
 {
-    for (Propulsor* cannon : world::registry().all<Propulsor>(PROPULSORS_KEY)) {
+    for (Propulsor* cannon : running::registry().all<Propulsor>(PROPULSORS_KEY)) {
         const float reach = cannon->getPropulsorData()->getRadiusControl() + m_radius;
         if (getPosition().distanceTo(cannon->getPosition()) < reach && cannon->setSnapObject(this)) {
             snapToPropulsor(cannon);
@@ -356,8 +357,8 @@ void Hero::snapToPropulsor(Propulsor* cannon)
     m_feats.enteredCannon();
     m_lastMagnet = nullptr;
 
-    world::audio().playSoundGame(Sound::CannonSnap);
-    world::audio().loopSoundGame(Sound::CannonSnapped);
+    running::audio().playSoundGame(Sound::CannonSnap);
+    running::audio().loopSoundGame(Sound::CannonSnapped);
     checkCannonTutorial(cannon);
 }
 
@@ -385,7 +386,7 @@ void Hero::unSnap()
     if (m_isReadytoLaunch || isWaitingForAim())
         return;
 
-    AudioManager& audio = world::audio();
+    AudioManager& audio = running::audio();
     if (m_snapObj == SnapKind::Cannon) {
         audio.playSoundGame(Sound::CannonUnsnap);
         audio.stopSoundGame(Sound::CannonSnapped);
@@ -400,7 +401,7 @@ void Hero::unSnap()
     }
     m_effects.playKivoJumpOutPolarizedParticle();
     getSnappedSprite()->setPosition({});
-    world::endHeldTouch();
+    running::endHeldTouch();
     updateUnSnap();
 }
 

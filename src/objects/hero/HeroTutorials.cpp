@@ -1,10 +1,11 @@
 #include "engine/actions/Actions.h"
 #include "frame/GameManager.h"
+#include "objects/RunningLevel.h"
 #include "objects/hero/Hero.h"
-#include "objects/hero/HeroWorld.h"
 #include "objects/polarity/Magnet.h"
 #include "objects/polarity/Propulsor.h"
 #include "progress/GameSaveManager.h"
+#include "scene/hud/GameHUD.h"
 #include "scene/input/ButtonControls.h"
 #include "ui/windows/TutorialDialog.h"
 
@@ -22,13 +23,13 @@ constexpr float DEMONSTRATION_JUMP_DELAY = 0.1f;
 
 bool isDue(TutorialType tutorial)
 {
-    const GameHUD* hud = world::hud();
+    const GameHUD* hud = running::hud();
     return hud && hud->shouldShowTutorialWithIndex(tutorial);
 }
 
 void show(TutorialType tutorial)
 {
-    if (GameHUD* hud = world::hud())
+    if (GameHUD* hud = running::hud())
         hud->showTutorialWithIndex(tutorial);
 }
 
@@ -75,7 +76,7 @@ void Hero::setIsReadyToLaunch(bool aiming)
 
 void Hero::checkSlingTutorial()
 {
-    const auto* magnet = world::registry().arraySpriteWithKey(MAGNETS_KEY).at<GamePolarized>(SLING_TUTORIAL_MAGNET);
+    const auto* magnet = running::registry().arraySpriteWithKey(MAGNETS_KEY).at<GamePolarized>(SLING_TUTORIAL_MAGNET);
     if (m_specialHeroState != ESpecialHeroState::FirstSnapDone || !magnet || m_snappedTo != magnet)
         return;
     if (!isDue(TutorialType::GrabAndDrag)) {
@@ -102,7 +103,7 @@ void Hero::onSlingTutorial()
 void Hero::checkCannonTutorial(const Propulsor* cannon)
 {
     if (m_specialHeroState != ESpecialHeroState::AwaitingCannon ||
-        world::registry().arraySpriteWithKey(PROPULSORS_KEY).indexOf(cannon) != TUTORIAL_CANNON)
+        running::registry().arraySpriteWithKey(PROPULSORS_KEY).indexOf(cannon) != TUTORIAL_CANNON)
         return;
     m_specialHeroState = ESpecialHeroState::CannonTutorial;
     GameManager::sharedManager()->softPauseGame();
@@ -110,7 +111,7 @@ void Hero::checkCannonTutorial(const Propulsor* cannon)
 
 void Hero::checkShotTutorial()
 {
-    GameHUD* hud = m_level == 5 ? world::hud() : nullptr;
+    GameHUD* hud = m_level == 5 ? running::hud() : nullptr;
     const TutorialDialog* dialog = hud ? hud->getTutorialDialog() : nullptr;
     if (!dialog || dialog->indexForTutorialThatCollidesWithPoint(getPosition()) == TutorialDialog::NONE)
         return;

@@ -1,8 +1,8 @@
 #include "objects/machines/GameMeca.h"
 
 #include "frame/Constants.h"
-#include "frame/SpriteManager.h"
 #include "leveldata/records/MechanicalObjectData.h"
+#include "objects/RunningLevel.h"
 #include "objects/machines/MechanicalObjectGrate.h"
 #include "objects/machines/MechanicalObjectGroup.h"
 
@@ -24,7 +24,7 @@ void GameMeca::createObject()
             auto* door = MechanicalObjectGrate::create();
             door->initWithData(doorRecord);
             addChild(door);
-            SpriteManager::sharedInstance()->createObj(door, GAME_MECHAOBJECT_LAYER_KEY);
+            running::registry().createObj(door, GAME_MECHAOBJECT_LAYER_KEY);
         } else if (auto* groupRecord = dynamic_cast<MechanicalObjectDataTypeTwo*>(record)) {
             auto* group = MechanicalObjectGroup::create();
             group->initWithData(groupRecord);

@@ -1,8 +1,8 @@
 #include "objects/machines/GameMoveControllers.h"
 
 #include "frame/Constants.h"
-#include "frame/SpriteManager.h"
 #include "leveldata/records/MoveControllerData.h"
+#include "objects/RunningLevel.h"
 #include "objects/machines/MoveController.h"
 
 namespace kivo {
@@ -18,7 +18,7 @@ bool GameMoveControllers::initWithData(const Records& records)
 
 void GameMoveControllers::createObjects()
 {
-    NodeList& movers = SpriteManager::sharedInstance()->createArraySpriteWithKey(MOVE_CONTROLLER_KEY);
+    NodeList& movers = running::registry().createArraySpriteWithKey(MOVE_CONTROLLER_KEY);
     for (MoveControllerDataBaseClass* record : m_list) {
         MoveController* mover = MoveController::create(record);
         movers.add(mover);

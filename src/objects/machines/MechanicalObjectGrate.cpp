@@ -2,8 +2,8 @@
 
 #include "frame/Constants.h"
 #include "frame/ResourceUtil.h"
-#include "frame/SpriteManager.h"
 #include "leveldata/records/MechanicalObjectData.h"
+#include "objects/RunningLevel.h"
 #include "objects/machines/Rate.h"
 #include "objects/polarity/Magnet.h"
 #include "scene/GameLayer.h"
@@ -75,7 +75,7 @@ void MechanicalObjectGrate::setInfo(MechanicalObjectDataTypeOne* data)
 
 void MechanicalObjectGrate::bindMagnet()
 {
-    m_magnet = SpriteManager::sharedInstance()->getPolarizedObjects().at<Magnet>(m_info->getMagnet());
+    m_magnet = running::registry().getPolarizedObjects().at<Magnet>(m_info->getMagnet());
     if (!m_magnet)
         return;
     // Its rings follow with the door's first update.
@@ -125,7 +125,7 @@ void MechanicalObjectGrate::initParticle()
         particle.startPos = onArc(m_magnetClosedPosition, edge, opening, share);
         particle.endPos = onArc(magnetWhenOpen, edge + openMove, opening, share);
     }
-    if (const GameLayer* level = SpriteManager::sharedInstance()->getGameLayer())
+    if (const GameLayer* level = running::scene())
         level->getLightsLayer()->addChild(m_particles, STREAM_Z);
 }
 

@@ -3,8 +3,8 @@
 #include "enemies/Attacker.h"
 #include "enemies/EnemyBaseClass.h"
 #include "frame/Constants.h"
-#include "frame/SpriteManager.h"
 #include "leveldata/records/MoveControllerData.h"
+#include "objects/RunningLevel.h"
 #include "objects/Turning.h"
 #include "objects/machines/Rate.h"
 #include "objects/polarity/GamePolarized.h"
@@ -28,7 +28,7 @@ constexpr int LAST_RESTLESS_OBJECT = 8;
 
 Node* findObject(const Record& record)
 {
-    SpriteManager& registry = *SpriteManager::sharedInstance();
+    SpriteManager& registry = running::registry();
     const int index = record.getObjectIndex();
     switch (record.getObjectType()) {
     case Record::POLARIZED_OBJECT: return registry.getPolarizedObjects().at<GamePolarized>(index);
@@ -95,7 +95,7 @@ void MoveController::startSetup()
 
 void MoveController::levelSpecificSetup()
 {
-    const int level = SpriteManager::sharedInstance()->getLevelNum();
+    const int level = running::level();
     const int index = m_data->getObjectIndex();
     const bool isRestless = index >= FIRST_RESTLESS_OBJECT && index <= LAST_RESTLESS_OBJECT;
     m_waitsForHero = level == 10 || (level == 9 && !isRestless);

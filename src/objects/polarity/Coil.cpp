@@ -4,8 +4,8 @@
 #include "frame/DeviceManager.h"
 #include "frame/ForceManager.h"
 #include "frame/ResourceUtil.h"
-#include "frame/SpriteManager.h"
 #include "leveldata/records/CoilData.h"
+#include "objects/RunningLevel.h"
 #include "objects/hero/Hero.h"
 #include "objects/hero/HeroTuning.h"
 #include "scene/GameLayer.h"
@@ -63,7 +63,7 @@ bool Coil::initWithGameData(CoilData* data)
     setPosition(data->getPosition());
     if (data->getPolarity() != 0 && getPointCount() > 0)
         initParticle();
-    SpriteManager::sharedInstance()->registerNodeForUpdate(this);
+    running::registry().registerNodeForUpdate(this);
     return true;
 }
 
@@ -192,7 +192,7 @@ void Coil::updateSlide(float dt)
 {
     if (Hero* rider = m_snappedObj)
         carryDownSlide(*rider, dt);
-    else if (Hero* hero = SpriteManager::sharedInstance()->getKivo())
+    else if (Hero* hero = running::hero())
         tryToCatch(*hero);
 }
 
@@ -241,7 +241,7 @@ void Coil::tryToCatch(Hero& hero)
 
 void Coil::initParticle()
 {
-    const SpriteManager& registry = *SpriteManager::sharedInstance();
+    const SpriteManager& registry = running::registry();
     const StreamColors& colors = m_coilData->getPolarity() > 0 ? POSITIVE_STREAM : NEGATIVE_STREAM;
     const LowerPixelFormat lowerFormat;
 

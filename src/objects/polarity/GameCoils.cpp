@@ -1,8 +1,8 @@
 #include "objects/polarity/GameCoils.h"
 
 #include "frame/Constants.h"
-#include "frame/SpriteManager.h"
 #include "leveldata/records/CoilData.h"
+#include "objects/RunningLevel.h"
 #include "objects/polarity/Coil.h"
 
 namespace kivo {
@@ -17,7 +17,7 @@ bool GameCoils::initWithArrayData(const Records& records)
 
 void GameCoils::createCoilObjects(const Records& records)
 {
-    NodeList& coils = SpriteManager::sharedInstance()->createArraySpriteWithKey(COILS_KEY);
+    NodeList& coils = running::registry().createArraySpriteWithKey(COILS_KEY);
     for (CoilData* record : records) {
         Coil* coil = Coil::create(record);
         coils.add(coil);

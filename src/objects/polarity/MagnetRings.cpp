@@ -4,7 +4,7 @@
 #include "engine/nodes/SpriteBatch.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "frame/ResourceUtil.h"
-#include "frame/SpriteManager.h"
+#include "objects/RunningLevel.h"
 #include "objects/Turning.h"
 #include "objects/hero/HeroTuning.h"
 #include "scene/GameObjHolders.h"
@@ -45,7 +45,7 @@ float& restoredScale()
 
 Sprite* createRing(const RingStyle& style)
 {
-    const Node* layer = SpriteManager::sharedInstance()->spriteLayerWithKey(GAME_MAGNET_LAYER_KEY);
+    const Node* layer = running::registry().spriteLayerWithKey(GAME_MAGNET_LAYER_KEY);
     auto* batch = dynamic_cast<SpriteBatch*>(layer ? layer->getChildByTag(style.batchTag) : nullptr);
     const SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(ResourceUtil::getFile(style.frame));
     if (!batch || !frame)

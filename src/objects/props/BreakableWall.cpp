@@ -3,6 +3,7 @@
 #include "frame/Constants.h"
 #include "frame/audio/AudioManager.h"
 #include "objects/Pictures.h"
+#include "objects/RunningLevel.h"
 #include "objects/props/BreakableWallExplosion.h"
 
 namespace kivo {
@@ -76,7 +77,7 @@ void BreakableWall::runBreakWallAnimation()
     BreakableWallExplosion* burst = BreakableWallExplosion::explosionWithBrickCount(BURST);
     burst->setScale(0.7f);
     addChild(burst, 100);
-    AudioManager::getInstance()->playSoundGame(Sound::Boss9MurExplosion);
+    running::audio().playSoundGame(Sound::Boss9MurExplosion);
 }
 
 } // namespace kivo

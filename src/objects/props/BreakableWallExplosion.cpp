@@ -45,6 +45,12 @@ void Brick::update(float dt)
     runAction(act::sequence({act::fadeTo(BRICK_FADE_TIME, 0), act::call([this] { removeMe(); })}));
 }
 
+void Brick::removeMe()
+{
+    m_isRemoved = true;
+    removeFromParent();
+}
+
 BreakableWallExplosion* BreakableWallExplosion::explosionWithBrickCount(const Recipe& recipe)
 {
     return make<BreakableWallExplosion>(&BreakableWallExplosion::initWithBrickCount, recipe);
@@ -52,7 +58,7 @@ BreakableWallExplosion* BreakableWallExplosion::explosionWithBrickCount(const Re
 
 bool BreakableWallExplosion::initWithBrickCount(const Recipe& recipe)
 {
-    m_gravity = recipe.gravity;
+    m_recipe = recipe;
     const SheetSprite* debris = SheetSprite::create(DEBRIS_SHEET);
     const Range<int> spread{0, SPREAD};
 
@@ -63,7 +69,7 @@ bool BreakableWallExplosion::initWithBrickCount(const Recipe& recipe)
             direction = QUARTER_CORNERS[quarter] + Point{drawFrom(spread), drawFrom(spread)};
 
         Brick* brick = Brick::create(debris->getTexture(), {{}, {64, 64}});
-        brick->setPosition(direction.normalized() * recipe.radius);
+        brick->setPosition(direction.normalized() * static_cast<float>(recipe.radius));
         brick->setCurrentVelocity({drawFrom(recipe.velocityX), drawFrom(recipe.velocityY)});
         brick->setDuration(drawFrom(recipe.lifetime));
         brick->runAction(act::animate(debris->getAnimation(), drawFrom(recipe.breakTime)));
@@ -77,7 +83,7 @@ void BreakableWallExplosion::update(float /*dt*/)
 {
     for (Node* child : getChildren()) {
         auto* brick = static_cast<Brick*>(child);
-        brick->setCurrentVelocity(brick->getCurrentVelocity() + m_gravity);
+        brick->setCurrentVelocity(brick->getCurrentVelocity() + m_recipe.gravity);
     }
     if (getChildren().empty())
         removeFromParent();

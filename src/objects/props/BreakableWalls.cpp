@@ -3,7 +3,6 @@
 #include "frame/ResourceUtil.h"
 #include "frame/util/Utilities.h"
 #include "objects/RunningLevel.h"
-#include "objects/props/BreakableWall.h"
 #include "progress/GameSaveManager.h"
 
 namespace kivo {
@@ -41,15 +40,23 @@ BreakableWallData recordFor(const WallPlan& plan)
 
 bool BreakableWalls::init()
 {
+    for (const WallPlan& plan : WALLS)
+        m_arrayBreakableWall.push_back(recordFor(plan));
+    createBreakableWallObjects();
+    return true;
+}
+
+void BreakableWalls::createBreakableWallObjects()
+{
     NodeList& walls = running::registry().createArraySpriteWithKey(BREAKABLE_WALL_KEY);
     const std::vector<int> broken = GameSaveManager::sharedManager()->arrayBreakableWallIndexDestroyed();
-    for (const WallPlan& plan : WALLS) {
+    for (const BreakableWallData& record : m_arrayBreakableWall) {
         const bool destroyed = Utilities::checkArrayOfNSNumberContainsInt(walls.size(), broken);
-        BreakableWall* wall = BreakableWall::create(recordFor(plan), destroyed);
+        BreakableWall* wall = BreakableWall::create(record, destroyed);
         addChild(wall);
         walls.add(wall);
     }
-    return true;
+    m_arrayBreakableWall.clear();
 }
 
 } // namespace kivo

@@ -1,7 +1,6 @@
 #include "objects/props/CreatureFigure.h"
 
 #include "frame/Constants.h"
-#include "objects/props/SheetSprite.h"
 
 namespace kivo {
 
@@ -17,27 +16,17 @@ SheetSprite* creatureSheet(std::string_view image)
 
 bool CreatureFigure::init()
 {
-    m_body = creatureSheet(PNJ_STATIC_IMAGE);
-    m_eyes = creatureSheet(PNJ_EYES_IMAGE);
-    addChild(m_body);
-    addChild(m_eyes);
+    m_body = Clip::of(creatureSheet(PNJ_STATIC_IMAGE));
+    m_eyes = Clip::of(creatureSheet(PNJ_EYES_IMAGE));
+    addChild(m_body.sprite);
+    addChild(m_eyes.sprite);
     return true;
 }
 
 void CreatureFigure::animate()
 {
-    m_body->playForever();
-    m_eyes->playForever();
-}
-
-Color3 CreatureFigure::getTint() const
-{
-    return m_body->getColor();
-}
-
-void CreatureFigure::setTint(Color3 color)
-{
-    m_body->setColor(color);
+    m_body.play();
+    m_eyes.play();
 }
 
 } // namespace kivo

@@ -2,10 +2,9 @@
 
 #include "engine/core/Color.h"
 #include "engine/nodes/Node.h"
+#include "objects/props/SheetSprite.h"
 
 namespace kivo {
-
-class SheetSprite;
 
 /// The picture of a friendly creature: a body that takes a tint, and eyes that do not.
 class CreatureFigure final : public Node {
@@ -15,12 +14,14 @@ public:
     bool init() override;
 
     void animate();
-    Color3 getTint() const;
-    void setTint(Color3 color);
+    void setTint(Color3 color) { m_body.sprite->setColor(color); }
+
+    Clip& body() { return m_body; }
+    Clip& eyes() { return m_eyes; }
 
 private:
-    Ref<SheetSprite> m_body;
-    Ref<SheetSprite> m_eyes;
+    Clip m_body;
+    Clip m_eyes;
 };
 
 } // namespace kivo

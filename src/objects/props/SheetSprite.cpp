@@ -28,4 +28,10 @@ bool SheetSprite::initWithSheet(const Sprite& sheet, const SheetLayout& layout)
     return initWithSpriteFrame(m_animation.frames.front());
 }
 
+Clip Clip::of(SheetSprite* sprite, std::function<void()> atEnd)
+{
+    const ActionRef once = act::animate(sprite->getAnimation());
+    return {sprite, atEnd ? act::sequence({once, act::call(std::move(atEnd))}) : act::repeatForever(once)};
+}
+
 } // namespace kivo

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 
+#include <functional>
 #include <string_view>
 
 namespace kivo {
@@ -28,11 +29,24 @@ public:
     bool initWithSheet(const Sprite& sheet, const SheetLayout& layout);
 
     const Animation& getAnimation() const { return m_animation; }
+    void setAnimation(Animation animation) { m_animation = std::move(animation); }
     void playForever() { runAction(act::repeatForever(act::animate(m_animation))); }
     void playOnce() { runAction(act::animate(m_animation)); }
 
 private:
     Animation m_animation;
+};
+
+/// A sheet sprite and the action that plays it, kept to be run again.
+struct Clip {
+    Ref<SheetSprite> sprite;
+    ActionRef action;
+
+    /// It loops, unless it is given something to do at its end.
+    static Clip of(SheetSprite* sprite, std::function<void()> atEnd = {});
+
+    void play() const { sprite->runAction(action); }
+    void stop() const { sprite->stopAction(action); }
 };
 
 } // namespace kivo

@@ -49,7 +49,7 @@ void SinglePNJ::setSpriteDialogPosition(Point position)
 
 void SinglePNJ::fadeDialog(bool showing)
 {
-    if (!m_hasDialog)
+    if (!m_hasDialog || !m_spriteDialog)
         return;
     m_isShowingDialog = showing;
     m_spriteDialog->runAction(showing ? act::fadeIn(BUBBLE_FADE_TIME) : act::fadeOut(BUBBLE_FADE_TIME));
@@ -57,7 +57,7 @@ void SinglePNJ::fadeDialog(bool showing)
 
 bool SinglePNJ::isPointCollidingWithDialogWithTutorial(Point point)
 {
-    if (!m_hasTutorial || !m_isShowingDialog)
+    if (!m_hasTutorial || !m_isShowingDialog || !m_spriteDialog)
         return false;
 
     const GameCamera* camera = GameCamera::sharedCamera();
