@@ -22,7 +22,7 @@ Points lakeBed(double left, double right)
 void shell(Level& level)
 {
     level.ground(join({craggy({{-170, 70}, {-160, 52}, {-164, 20}, {-161, -4}}), lakeBed(-158, -116), lakeBed(-80, -52),
-                       lakeBed(108, 166), craggy({{212, floorHeight}, {218, 6}, {220, 30}, {217, 48}, {214, 70}})}));
+                       lakeBed(108, 166), craggy({{212, floorHeight}, {218, 6}, {220, 30}, {219, 48}, {226, 70}})}));
     level.water(-160, -114, waterHeight);
     level.water(-82, -50, waterHeight);
     level.water(106, 168, waterHeight);

@@ -118,7 +118,7 @@ void cave(Level& level)
                      {{112, 18}, {58, 18}, {56, 9}, {10, 9}, {8, caveFloor}}}));
     level.magnet({100, 32});
     level.flower({63, 18});
-    level.spider({73, 18}, 85).walks(5);
+    level.spider({72, 18}, 88);
     level.fireflies(level.overFloor({97, 18}, 93, 2));
 
     level.thorns({{11, 9.4}, {55, 9.4}});

@@ -160,11 +160,11 @@ Theme canyon()
 Theme cavern()
 {
     return {
-        .sky = {.gradient = {{0.1, rgb(0x74bc98)}, {0.5, rgb(0xa4e0ac)}, {1, rgb(0x58987c)}},
+        .sky = {.gradient = {{0.1, rgb(0x74bc98)}, {0.5, rgb(0xc8ecb4)}, {1, rgb(0x58987c)}},
                 .light = rgb(0xdcffc8),
                 .orbAt = {6, 34},
                 .hasRays = true},
-        .far = {{Cavern, 3, rgb(0x74b490), rgb(0x94d0a0)}},
+        .far = {{Cavern, 3, rgb(0x88bc94), rgb(0xacdca8)}},
         .middle = {{Cavern, 4.5, rgb(0x548c78), rgb(0x80bc90)},
                    {Hills, 13, rgb(0x508c78), rgb(0x7cb890), {{Mushroom, Crystal}, 12, 9}}},
         .near = {{Cavern, 7, rgb(0x3a5a5c), rgb(0x689878)},

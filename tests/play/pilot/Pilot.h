@@ -43,7 +43,7 @@ public:
 
     // Magnets that move or come and go
 
-    /// Until it is time to set off for `point`: a moving magnet is about to pass it, or a timed one there is on.
+    /// Until it is time to set off for `point`: a moving magnet is about to pass it, or a timed one has just come on.
     void awaitMagnetAt(Point point);
     /// Hangs on until the magnet that holds the hero passes `point`.
     void carryTo(Point point);

@@ -251,6 +251,11 @@ void Pilot::leaveRailAt(Point point, Point target)
 
 void Pilot::awaitMagnetAt(Point point)
 {
+    steer(0);
+    if (const auto* timed = dynamic_cast<Magnet*>(holderAt(point));
+        timed && timed->getMagnetData()->getIsPolarityTimed())
+        until("the magnet to go out", [timed] { return !timed->getIsPolarityOn(); });
+
     constexpr float FLIGHT_SECONDS = 0.5f;
     std::map<const Magnet*, Point> before;
     const auto isDue = [&](const Magnet* magnet) {
@@ -259,7 +264,6 @@ void Pilot::awaitMagnetAt(Point point)
         const Point pace = (place - std::exchange(last->second, place)) / TestGame::FRAME;
         return !isNew && magnet->getIsPolarityOn() && (place + pace * FLIGHT_SECONDS).distanceTo(point) < 1.5f;
     };
-    steer(0);
     until("a magnet to come", [&] {
         for (const Magnet* magnet : SpriteManager::sharedInstance()->all<Magnet>(MAGNETS_KEY)) {
             if (isDue(magnet))

@@ -85,7 +85,7 @@ void Pilot::stomp(Point point)
                 return true;
             if (!isStanding())
                 steerTowards(meeting);
-            else if (std::abs(back.x - position().x) < POUNCE_RANGE)
+            else if (std::min(std::abs(back.x - position().x), std::abs(meeting.x - position().x)) < POUNCE_RANGE)
                 takeOffTowards(meeting);
             else
                 steer(back.x < position().x ? -1 : 1);

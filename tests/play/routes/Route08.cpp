@@ -60,6 +60,7 @@ void crossTheCave(Pilot& pilot)
     pilot.jumpTo({52, 27});
     pilot.launchTo({39.1f, 40});
     pilot.look("thorns");
+    pilot.awaitMagnetAt({21, 29});
     pilot.launchAlong({{21, 29}, {2, 15.6f}});
     pilot.walkTo(-2);
     pilot.deposit();
