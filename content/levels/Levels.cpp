@@ -24,8 +24,10 @@ std::vector<LevelSource> allLevels()
         // The chase.
 
         // The desert.
+        {5, "The Sunken Temple", layOutLevel5},
 
         // The canyon.
+        {6, "Round the Canyon", layOutLevel6},
 
         // The giant flower's cavern.
         {7, "The Giant Flower", layOutLevel7},

@@ -28,8 +28,10 @@ inline const std::map<int, void (*)(Pilot&)> ROUTES = {
     // The chase
 
     // The desert
+    {5, playLevel5},
 
     // The canyon
+    {6, playLevel6},
 
     // The cavern
     {7, playLevel7},
