@@ -6,9 +6,9 @@ namespace kivo::content::levels {
 namespace {
 
 /// Slow enough to be fired by eye, and weak enough to land in view.
-void turningCannon(Level& level, Point at, double degreesPerSecond)
+Cannon& turningCannon(Level& level, Point at, double degreesPerSecond)
 {
-    level.cannon(at, 90).turns(degreesPerSecond).fires(46);
+    return level.cannon(at, 90).turns(degreesPerSecond).fires(46);
 }
 
 /// A fixed cannon throws the hero over the first dunes.
@@ -67,7 +67,7 @@ void temple(Level& level)
     level.shooter({-7, -22});
 
     level.magnets({{-17, -10}, {-8, 4}});
-    level.fireflies({{-14, -5}, {-11, -1}, {-14, 6}, {-19, 6}, {-24, 5}, {-29, 9}});
+    level.fireflies({{-14, -5}, {-11, -1}, {-13, 4.5}, {-18, 4.5}, {-22.5, 4.5}, {-27, 4.5}});
     level.flower({-30, 1.5});
 
     level.cannon({4.27, -19.2}, 90).pin(0).fires(68);
@@ -81,21 +81,20 @@ void temple(Level& level)
 /// A turning cannon again, now with an island to hit and a shooter on it. The low magnet is the way back.
 void oasis(Level& level)
 {
-    level.ground(
-        join({{{10, -22}, {10, 16.5}, {23, 16.5}, {23, 9.5}, {31, 9.5}, {31, 2.5}},
-              craggy({{40, 2.5}, {39, -8}, {43, -19}}),
-              smooth({{50, -21}, {58, -18}, {62, -9}}),
-              {{63, -7}, {90, -7}, {90.5, -4}, {99, -4}},
-              smooth({{100, -12}, {106, -20}, {120, -22}, {138, -18}})}));
+    level.ground(join({{{10, -22}, {10, 16.5}, {23, 16.5}, {23, 9.5}, {31, 9.5}, {31, 2.5}},
+                       craggy({{40, 2.5}, {39, -8}, {43, -19}}),
+                       smooth({{50, -21}, {58, -18}, {62, -9}}),
+                       {{63, -7}, {100, -7}},
+                       smooth({{101, -12}, {106, -20}, {120, -22}, {138, -18}})}));
     level.checkpoint({17, 16.5});
     level.fireflies({{27, 12.5}, {35, 5.5}});
-    turningCannon(level, {46, 7}, -60);
-    level.fireflies({{53, 9}, {60, 9}, {67, 6.5}, {73, 1.5}});
+    turningCannon(level, {46, 7}, -60).fires(38);
+    level.fireflies({{53, 8}, {60, 7.5}, {67, 5.5}, {73, 1.5}});
     level.magnet({54, -5});
 
     level.decor(Prop::Tree, {68, -7}, 19);
-    level.flower({81, -7});
-    level.shooter({95, -4});
+    level.flower({85, -7});
+    level.shooter({96, -7});
 }
 
 /// Under the last mesa, a shooter guards a flower.
@@ -107,8 +106,8 @@ void grotto(Level& level)
     level.cave(join({{{146, -8}, {188, -8}}, smooth({{191, -3}, {187, 6}, {172, 10}, {158, 7}, {146, 5}})}));
     level.water(38, 136, -12);
 
-    turningCannon(level, {106, 0}, -65);
-    level.fireflies(line({111, -1}, {119, -3}, 3));
+    turningCannon(level, {107, -1}, -65);
+    level.fireflies(line({112, -1.5}, {120, -4}, 3));
     level.checkpoint({143, -8});
     level.fireflies(level.overFloor({152, -8}, 176, 5));
     level.flower({168, -8});
@@ -121,7 +120,9 @@ void summit(Level& level)
     level.fireflies({{121, 1}, {118.5, 5}});
     turningCannon(level, {115, 10}, 65);
     level.fireflies(line({119, 14}, {127, 19.5}, 3));
-    level.fireflies(line({138, 28}, {151, 38}, 4));
+    level.fireflies(line({135.5, 27}, {141, 35}, 3));
+    level.magnet({144, 40});
+    level.fireflies({{152, 38.5}});
     level.fireflies(level.overFloor({160, 33}, 174, 3));
     level.flower({171, 33});
     level.decor(Prop::Column, {181, 37}, 13);

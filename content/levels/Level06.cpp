@@ -1,6 +1,6 @@
 #include "levels/Levels.h"
 
-// One great circuit of a canyon: down the west wall, along the river, up the east wall and home through the sky, so
+// One great circuit of a canyon: down the west wall, along the river, up the east wall and back through the sky, so
 // that whatever was missed comes round again. It teaches the spider and the timed magnet, each first on dry ground.
 namespace kivo::content::levels {
 namespace {
@@ -19,14 +19,14 @@ void railWithFireflies(Level& level, const Points& stops, double speed, int fire
     level.fireflies({places.begin() + 1, places.end() - 1});
 }
 
-/// The exit is in sight from the start, and opens once the circuit is made.
+/// A rail swings out over the drop and in again under the rim.
 void westRim(Level& level)
 {
-    level.ground(join({craggy({{-196, 36}, {-191, 35}, {-190, 24}, {-188, 14}}),
-                       {{-172, 14}, {-171.5, 10}},
-                       craggy({{-122, 10}, {-127, 0}, {-129, -21}, {-123, -21}, {-127, -36}, {-124, -48}, {-127, -75}})}));
-    level.exit({-181, 17.5});
-    level.flower({-164, 10});
+    level.ground(
+        join({craggy({{-196, 36}, {-191, 35}, {-190, 24}, {-188, 14}}),
+              {{-172, 14}, {-171.5, 10}},
+              craggy({{-122, 10}, {-127, 0}, {-129, -21}, {-123, -21}, {-127, -36}, {-124, -48}, {-127, -75}})}));
+    level.decor(Prop::DeadTree, {-166, 10}, 17);
     level.start({-151, 10});
     level.decor(Prop::SignRight, {-144, 10}, 4.5);
     level.fireflies(level.overFloor({-139, 10}, -127, 3));
@@ -50,21 +50,21 @@ void den(Level& level)
 void beach(Level& level)
 {
     level.ground(join({smooth({{-130, -58}, {-116, -60.5}, {-96, -62}, {-78, -61}}),
-                       craggy({{-66, -60}, {-64, -51}, {-66, -41}, {-44, -41}, {-46, -52}, {-42, -75}})}));
+                       craggy({{-66, -60}, {-64, -51}, {-66, -43}, {-44, -43}, {-46, -52}, {-42, -75}})}));
     level.magnet({-96, -53}).pin(3);
-    timedMagnet(level, {-78, -45});
-    level.fireflies({{-90, -49}, {-85, -46.5}, {-71, -39}, {-64, -36.5}});
-    level.checkpoint({-54, -41});
+    timedMagnet(level, {-78, -43});
+    level.fireflies({{-90, -48.5}, {-85, -45.5}, {-71, -40.5}, {-63, -39.5}});
+    level.checkpoint({-54, -43});
 }
 
 /// Two timed magnets in a row over the water, and a spider on the bridge beyond.
 void river(Level& level)
 {
     level.ground(smooth({{-48, -66}, {-20, -70}, {20, -69}, {60, -71}, {100, -67}}));
-    level.magnet({-34, -38});
+    level.magnet({-34, -39});
     timedMagnet(level, {-16, -43});
     timedMagnet(level, {2, -45});
-    level.fireflies({{-28, -39}, {-22, -40.5}, {-10, -43}, {-4, -43.5}, {9, -46.5}, {14, -49.5}});
+    level.fireflies({{-28, -39}, {-22, -40.5}, {-10, -43}, {-4, -43.5}, {8, -47}, {13, -50.5}});
 
     level.solid(craggy({{9, -54.7}, {21, -54.7}, {27, -57}, {22, -62}, {24, -72}, {11, -72}, {13, -61}}));
     level.solid(craggy({{54, -55}, {61, -55}, {59, -62}, {62, -73}, {52, -73}, {55, -62}}));
@@ -88,7 +88,8 @@ void wheel(Level& level)
 /// The last spider, and then a climb on which most magnets are timed.
 void eastWall(Level& level)
 {
-    level.ground(craggy({{92, -75}, {96, -60}, {94, -53}, {164, -53}, {167, -30}, {164, -6}, {168, 18}, {165, 42}, {174, 43}}));
+    level.ground(
+        craggy({{92, -75}, {96, -60}, {94, -53}, {164, -53}, {167, -30}, {164, -6}, {168, 18}, {165, 42}, {174, 43}}));
     level.water(-47, 98, -62);
     level.checkpoint({112, -53});
     level.fireflies(level.overFloor({118, -53}, 148, 4));
@@ -98,21 +99,37 @@ void eastWall(Level& level)
     timedMagnet(level, {141, -29});
     level.magnet({156, -16});
     timedMagnet(level, {141, -3});
-    timedMagnet(level, {154, 11});
-    level.fireflies({{151, -36.5}, {146, -32}, {146, -23.5}, {151, -19}, {151, -10.5}, {146, -6}, {147, 5}, {143, 22}});
-    level.ledge(114, 141, 18);
-    level.checkpoint({134, 18});
-    level.flower({123, 18});
+    timedMagnet(level, {154, 12});
+    level.fireflies({{151, -36.5}, {146, -32}, {146, -23.5}, {151, -19}, {151, -10.5}, {146, -6}, {147, 5}, {146, 15}});
+    level.ledge(114, 141, 13);
+    level.checkpoint({133, 13});
+    level.flower({122, 13});
 }
 
-/// The reward: a long ride home, with a loop in it and one rock to rest on.
+/// The reward: a long ride with a loop in it and the exit at its end. One more rail closes the circuit.
 void skyway(Level& level)
 {
-    railWithFireflies(level, {{108, 23}, {88, 22}, {66, 12}, {46, 9}, {32, 18}, {34, 32}, {46, 35}, {53, 25}, {44, 15}, {24, 10}, {4, 16}, {-12, 21}}, 24, 10);
-    level.ledge(-46, -14, 13);
-    level.checkpoint({-32, 13});
-    level.decor(Prop::DeadTree, {-40, 13}, 14);
-    railWithFireflies(level, {{-52, 18}, {-70, 24}, {-90, 32}, {-108, 32}, {-125, 27}}, 24, 4);
+    railWithFireflies(level,
+                      {{108, 18},
+                       {88, 19},
+                       {66, 12},
+                       {46, 9},
+                       {32, 18},
+                       {34, 32},
+                       {46, 35},
+                       {53, 25},
+                       {44, 15},
+                       {24, 10},
+                       {4, 16},
+                       {-12, 21}},
+                      24, 12);
+    level.ledge(-62, -14, 13, 11);
+    level.checkpoint({-21, 13});
+    level.fireflies(level.overFloor({-27, 13}, -31, 2));
+    level.flower({-35, 13});
+    level.ledge(-53, -42, 20, 2.5);
+    level.exit({-48, 23.5});
+    level.rail(smooth({{-67, 18}, {-80, 26}, {-94, 32}, {-110, 32}, {-125, 27}})).red().runs(28);
 }
 
 } // namespace

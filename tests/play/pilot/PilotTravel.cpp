@@ -23,6 +23,7 @@ constexpr float CLOSE = 0.4f;
 /// How far from its target a move may end: on the ground, and caught by a holder.
 constexpr float ON_TARGET = 5;
 constexpr float IN_REACH = 12;
+constexpr float CLEAR_OF_RAIL = 4;
 constexpr float MAGNET_RELEASE_FACTOR = 4;
 constexpr float SLING_PIXELS = 130;
 
@@ -51,6 +52,14 @@ GamePolarized* holderAt(Point point)
             return holder;
     }
     return nullptr;
+}
+
+float distanceToRail(const Coil& rail)
+{
+    float nearest = INFINITY;
+    for (int index = 0; index < rail.getPointCount(); ++index)
+        nearest = std::min(nearest, Pilot::position().distanceTo(rail.pointInLevel(index) / LEVELSCALEFACTOR));
+    return nearest;
 }
 
 /// Where the hero's centre has to go: a route names the ground, not the hero's middle.
@@ -126,7 +135,7 @@ void Pilot::dropTo(Point target)
     const int direction = signOf(target.x - position().x);
     until("an edge", [&] {
         steer(direction);
-        return isOver() || isHeld() || velocity().y < -4;
+        return isOver() || isHeld() || (!isStanding() && velocity().y < -4);
     });
     flyTo(target);
 }
@@ -243,9 +252,14 @@ void Pilot::leaveRailAt(Point point, Point target)
 {
     until(
         "the place to leave the rail", [&] { return position().distanceTo(point) < 1.5f; }, 60);
+    const Weak<Coil> rail = dynamic_cast<Coil*>(hero().getSnappedTo());
+    if (!rail)
+        fail("not on a rail");
     pressAside();
     m_hand.lift();
     trace("let go");
+    // Hands off until then, since a touch would give the hero back to the rail.
+    until("the rail to be out of reach", [&] { return isStanding() || distanceToRail(*rail) > CLEAR_OF_RAIL; });
     flyTo(target);
 }
 

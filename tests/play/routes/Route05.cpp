@@ -58,13 +58,14 @@ void crossTheOasis(Pilot& pilot)
     pilot.dropTo({36, 2.5f});
     pilot.jumpTo({46, 7});
     pilot.look("oasis");
-    pilot.fireTo({78, -7});
-    pilot.shootDown({95, -4});
-    pilot.walkTo(81);
+    pilot.fireTo({80, -7});
+    pilot.shootDown({96, -7});
+    pilot.wait(1.5f);
+    pilot.walkTo(95);
+    pilot.walkTo(89);
     pilot.deposit();
-    pilot.jumpTo({94, -4});
-    pilot.walkTo(97);
-    pilot.jumpTo({106, 0});
+    pilot.walkTo(98);
+    pilot.jumpTo({107, -1});
     pilot.fireTo({124.7f, -6.2f});
     pilot.launchTo({142, -8});
 
@@ -84,8 +85,7 @@ void climbTheMesa(Pilot& pilot)
     pilot.launchTo({115, 10});
     pilot.fireTo({132.3f, 21.5f});
     pilot.look("mesa");
-    pilot.launchTo({162, 33});
-    pilot.walkTo(158);
+    pilot.launchAlong({{144, 40}, {160, 33}});
     pilot.walkTo(172);
     pilot.deposit();
     pilot.look("summit");

@@ -11,10 +11,10 @@ void awaitTheBeat(Pilot& pilot)
 {
     const auto areAllOn = [] {
         for (const Magnet* magnet : SpriteManager::sharedInstance()->all<Magnet>(MAGNETS_KEY)) {
- if (!magnet->getIsPolarityOn())
- return false;
- }
- return true;
+            if (!magnet->getIsPolarityOn())
+                return false;
+        }
+        return true;
     };
     pilot.until("the timed magnets to go out", [&] { return !areAllOn(); });
     pilot.until("the timed magnets to come on", areAllOn);
@@ -40,9 +40,9 @@ void crossTheRiver(Pilot& pilot)
 {
     awaitTheBeat(pilot);
     pilot.look("beach");
-    pilot.launchAlong({{-78, -45}, {-56, -41}});
+    pilot.launchAlong({{-78, -43}, {-54, -43}});
     pilot.walkTo(-46);
-    pilot.jumpTo({-34, -38});
+    pilot.jumpTo({-34, -39});
     awaitTheBeat(pilot);
     pilot.launchTo({-16, -43});
     pilot.look("river");
@@ -64,7 +64,8 @@ void rideTheWheel(Pilot& pilot)
     pilot.look("wheel");
     pilot.leaveRailAt({87, -0.5f}, {97, -15});
     pilot.deposit();
-    pilot.dropTo({116, -30});
+    pilot.runTo(104);
+    pilot.jumpTo({115, -12});
     pilot.leaveRailAt({112, -37.5f}, {110, -53});
 }
 
@@ -79,27 +80,24 @@ void climbTheEastWall(Pilot& pilot)
     pilot.launchAlong({{141, -29}, {156, -16}});
     pilot.look("wall");
     awaitTheBeat(pilot);
-    pilot.launchAlong({{141, -3}, {154, 11}, {134, 18}});
-    pilot.walkTo(123);
+    pilot.launchAlong({{141, -3}, {154, 12}, {130, 13}});
+    pilot.walkTo(122);
     pilot.deposit();
 }
 
-void rideHome(Pilot& pilot)
+void rideTheSkyway(Pilot& pilot)
 {
     pilot.runTo(116);
-    pilot.jumpTo({105, 22});
+    pilot.jumpTo({105, 17});
     pilot.until("the top of the loop", [] { return Pilot::position().y > 33; });
     pilot.look("skyway");
     pilot.rideTo({-28, 13});
-    pilot.runTo(-44);
-    pilot.jumpTo({-55, 18});
-    pilot.rideTo({-144, 10});
-    pilot.walkTo(-164);
+    pilot.walkTo(-35);
     pilot.deposit();
-    pilot.jumpTo({-175, 14});
+    pilot.look("exit");
     if (pilot.timesHurt() > 0)
         pilot.fail("the canyon has a prize for finishing unhurt");
-    pilot.runTo(-181);
+    pilot.jumpTo({-48, 20});
 }
 
 } // namespace
@@ -110,7 +108,7 @@ void playLevel6(Pilot& pilot)
     crossTheRiver(pilot);
     rideTheWheel(pilot);
     climbTheEastWall(pilot);
-    rideHome(pilot);
+    rideTheSkyway(pilot);
 }
 
 } // namespace kivo::test
