@@ -88,9 +88,9 @@ void oasis(Level& level)
                        smooth({{101, -12}, {106, -20}, {120, -22}, {138, -18}})}));
     level.checkpoint({17, 16.5});
     level.fireflies({{27, 12.5}, {35, 5.5}});
-    turningCannon(level, {46, 7}, -60).fires(38);
-    level.fireflies({{53, 8}, {60, 7.5}, {67, 5.5}, {73, 1.5}});
-    level.magnet({54, -5});
+    turningCannon(level, {47, 4.5}, -60).fires(38);
+    level.fireflies({{54, 6}, {61, 5.5}, {67, 4}, {73, 0.5}});
+    level.magnet({55, -5.5});
 
     level.decor(Prop::Tree, {68, -7}, 19);
     level.flower({85, -7});
@@ -104,7 +104,7 @@ void grotto(Level& level)
                        {{178, 33}, {178.5, 37}},
                        craggy({{196, 37}, {198, 48}, {197, 58}, {204, 59}})}));
     level.cave(join({{{146, -8}, {188, -8}}, smooth({{191, -3}, {187, 6}, {172, 10}, {158, 7}, {146, 5}})}));
-    level.water(38, 136, -12);
+    level.water(38, 136, -10.5);
 
     turningCannon(level, {107, -1}, -65);
     level.fireflies(line({112, -1.5}, {120, -4}, 3));

@@ -61,14 +61,15 @@ void beach(Level& level)
 void river(Level& level)
 {
     level.ground(smooth({{-48, -66}, {-20, -70}, {20, -69}, {60, -71}, {100, -67}}));
-    level.magnet({-34, -39});
-    timedMagnet(level, {-16, -43});
-    timedMagnet(level, {2, -45});
-    level.fireflies({{-28, -39}, {-22, -40.5}, {-10, -43}, {-4, -43.5}, {8, -47}, {13, -50.5}});
+    level.magnet({-34, -41});
+    timedMagnet(level, {-16, -45});
+    timedMagnet(level, {2, -47});
+    level.fireflies({{-28, -41}, {-22, -42.5}, {-10, -45}, {-4, -45.5}, {8, -48.5}, {13, -51}});
 
-    level.solid(craggy({{9, -54.7}, {21, -54.7}, {27, -57}, {22, -62}, {24, -72}, {11, -72}, {13, -61}}));
+    // The first pier buries the corner of the game's own slab, which would push a passing hero into the floor.
+    level.solid(craggy({{9, -54}, {35, -54}, {27, -57}, {22, -62}, {24, -72}, {11, -72}, {13, -61}}));
     level.solid(craggy({{54, -55}, {61, -55}, {59, -62}, {62, -73}, {52, -73}, {55, -62}}));
-    level.checkpoint({14, -54.7});
+    level.checkpoint({14, -54});
     level.spider({38, -53}, 28).walks(4.5);
     level.flower({56, -53.5});
     level.cannon({48.5, -47.5}, 59).pin(0);
@@ -90,7 +91,7 @@ void eastWall(Level& level)
 {
     level.ground(
         craggy({{92, -75}, {96, -60}, {94, -53}, {164, -53}, {167, -30}, {164, -6}, {168, 18}, {165, 42}, {174, 43}}));
-    level.water(-47, 98, -62);
+    level.water(-47, 98, -59.5);
     level.checkpoint({112, -53});
     level.fireflies(level.overFloor({118, -53}, 148, 4));
     level.spider({142, -53}, 128).walks(5);

@@ -111,7 +111,7 @@ Theme chase()
 Theme desert()
 {
     return {
-        .sky = {.gradient = {{0.42, rgb(0xfff0f0)}, {0.66, rgb(0x7cc8d8)}, {1, rgb(0x137c94)}},
+        .sky = {.gradient = {{0.42, rgb(0xfff0f0)}, {0.66, rgb(0xd4b4e4)}, {1, rgb(0x7c6cc4)}},
                 .light = rgb(0xffffff),
                 .orb = Sky::Orb::Sun,
                 .orbAt = {-12, 11},

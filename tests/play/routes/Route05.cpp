@@ -56,7 +56,7 @@ void crossTheOasis(Pilot& pilot)
 {
     pilot.dropTo({27, 9.5f});
     pilot.dropTo({36, 2.5f});
-    pilot.jumpTo({46, 7});
+    pilot.jumpTo({47, 4.5f});
     pilot.look("oasis");
     pilot.fireTo({80, -7});
     pilot.shootDown({96, -7});

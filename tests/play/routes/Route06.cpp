@@ -22,8 +22,8 @@ void awaitTheBeat(Pilot& pilot)
 
 void goDownTheWestWall(Pilot& pilot)
 {
-    pilot.look("rim");
     pilot.runTo(-125);
+    pilot.look("rim");
     pilot.jumpTo({-114, 14});
     pilot.rideTo({-136, -21});
     pilot.walkTo(-140);
@@ -42,11 +42,11 @@ void crossTheRiver(Pilot& pilot)
     pilot.look("beach");
     pilot.launchAlong({{-78, -43}, {-54, -43}});
     pilot.walkTo(-46);
-    pilot.jumpTo({-34, -39});
+    pilot.jumpTo({-34, -41});
     awaitTheBeat(pilot);
-    pilot.launchTo({-16, -43});
+    pilot.launchTo({-16, -45});
     pilot.look("river");
-    pilot.launchAlong({{2, -45}, {16, -54.7f}});
+    pilot.launchAlong({{2, -47}, {16, -54}});
     pilot.stomp({33, -53});
     pilot.walkTo(27);
     pilot.walkTo(56);
