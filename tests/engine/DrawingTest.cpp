@@ -52,6 +52,18 @@ TEST_F(Drawing, BlendPairsApplyLiterallyToPremultipliedPictures)
     }
 }
 
+TEST_F(Drawing, ClearMarginsAreLeftOutOnlyWhereTheyWouldChangeNothing)
+{
+    Image dot{8, 8, std::vector<Color4>(64)};
+    dot.pixels[8 + 6] = RED;
+    add(ColorLayer::create(GREEN));
+    Sprite* sprite = add(Sprite::create(writeImage("dot.png", dot)), {4, 4});
+    EXPECT_THAT(pixel(6, 6), IsAbout(RED));
+    EXPECT_THAT(pixel(1, 1), IsAbout(GREEN));
+    sprite->setBlendFunc(BLEND_MASK);
+    EXPECT_THAT(pixel(1, 1), IsAbout(BLACK));
+}
+
 TEST_F(Drawing, ChildrenStandOnTheParentsCornerTurnClockwiseAndDrawInZOrder)
 {
     Sprite* parent = add(flag(), {20, 20});

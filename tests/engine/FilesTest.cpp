@@ -73,6 +73,22 @@ TEST_F(Files, PurgingFreesOnlyTheTexturesNobodyHolds)
     EXPECT_EQ(loose, nullptr);
 }
 
+TEST_F(Files, StreamingDoesNotHoardTheTexturesItHasPassed)
+{
+    std::vector<Weak<Texture>> arrivals;
+    Ref<Texture> held;
+    for (int i = 0; i < 40; ++i) {
+        TextureCache::shared().addImageAsync(writeSquare(std::to_string(i) + ".png", {}), [&](Texture* texture) {
+            arrivals.emplace_back(texture);
+            held = held ? held.get() : texture;
+        });
+        run(1);
+    }
+    EXPECT_EQ(TextureCache::shared().textureForKey(folder.path() + "0.png"), held);
+    EXPECT_EQ(arrivals[1], nullptr);
+    EXPECT_NE(arrivals[38], nullptr);
+}
+
 TEST_F(Files, UserDefaultsLast)
 {
     UserDefaults::shared().setFloat("two words", 1.1f);

@@ -72,8 +72,7 @@ void Label::draw()
 {
     const Color4 color = tint().premultiplied();
     for (const PlacedGlyph& glyph : m_glyphs)
-        Renderer::shared().drawImage(m_font->texture(), glyph.source, {glyph.corner, glyph.source.size}, color,
-                                     BLEND_NORMAL);
+        Renderer::shared().drawImage(m_font->texture(), glyph.source, glyph.corner, color, BLEND_NORMAL);
 }
 
 } // namespace kivo

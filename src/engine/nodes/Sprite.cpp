@@ -64,7 +64,7 @@ void Sprite::setTextureRect(const Rect& rect)
 void Sprite::draw()
 {
     if (m_texture)
-        Renderer::shared().drawImage(*m_texture, m_rect, {{}, m_rect.size}, tint().premultiplied(), m_blend);
+        Renderer::shared().drawImage(*m_texture, m_rect, {}, tint().premultiplied(), m_blend);
 }
 
 } // namespace kivo

@@ -27,7 +27,7 @@ constexpr const char* VERTEX_SHADER = R"(
         fragmentColor = color;
     })";
 
-constexpr const char* FRAGMENT_SHADER = R"(
+constexpr const char* TEXTURED_SHADER = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
     #else
@@ -40,6 +40,14 @@ constexpr const char* FRAGMENT_SHADER = R"(
         gl_FragColor = texture2D(picture, fragmentUv) * fragmentColor;
     })";
 
+/// In software, reading a texture is five sixths of the cost of a pixel.
+constexpr const char* PLAIN_SHADER = R"(
+    precision mediump float;
+    varying vec4 fragmentColor;
+    void main() {
+        gl_FragColor = fragmentColor;
+    })";
+
 void attachShader(GLuint program, GLenum kind, const char* source)
 {
     const GLuint shader = glCreateShader(kind);
@@ -48,6 +56,31 @@ void attachShader(GLuint program, GLenum kind, const char* source)
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
+
+struct Program {
+    GLuint handle = 0;
+    GLint pixelsToClip = -1;
+
+    static Program build(const char* fragmentShader)
+    {
+        const GLuint handle = glCreateProgram();
+        attachShader(handle, GL_VERTEX_SHADER, VERTEX_SHADER);
+        attachShader(handle, GL_FRAGMENT_SHADER, fragmentShader);
+        for (const auto& [attribute, name] : {std::pair(POSITION, "position"), {UV, "uv"}, {COLOR, "color"}}) {
+            glBindAttribLocation(handle, attribute, name);
+            glEnableVertexAttribArray(attribute);
+        }
+        glLinkProgram(handle);
+        return {handle, glGetUniformLocation(handle, "pixelsToClip")};
+    }
+
+    bool isLinked() const
+    {
+        GLint linked = GL_FALSE;
+        glGetProgramiv(handle, GL_LINK_STATUS, &linked);
+        return linked == GL_TRUE;
+    }
+};
 
 /// Rounds a channel to `bits` bits and puts it at `shift`.
 constexpr unsigned packed(std::uint8_t channel, unsigned bits, unsigned shift)
@@ -83,26 +116,21 @@ void upload(const Image& image, PixelFormat format)
         send(GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
-/// One shader for everything. What it makes goes with the context.
+/// What it makes goes with the context.
 class GlBackend final : public RenderBackend {
 public:
     GlBackend() { restart(); }
 
-    bool isUsable() const
-    {
-        GLint linked = GL_FALSE;
-        glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
-        return linked == GL_TRUE;
-    }
+    bool isUsable() const { return m_textured.isLinked() && m_plain.isLinked(); }
 
     void restart() override
     {
-        buildProgram();
+        m_textured = Program::build(TEXTURED_SHADER);
+        m_plain = Program::build(PLAIN_SHADER);
         buildBuffers();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
         glDisable(GL_DITHER);
         glEnable(GL_BLEND);
-        m_white = createTexture({1, 1, {{255, 255, 255, 255}}}, PixelFormat::RGBA8888);
     }
 
     bool needsPixels() const override { return true; }
@@ -134,7 +162,10 @@ public:
 
         // A texture is drawn upside down, which puts its top row first, like that of any image.
         const float up = m_onWindow ? 1 : -1;
-        glUniform4f(m_pixelsToClip, 2 / size.width, 2 * up / size.height, -1, -up);
+        for (const Program& program : {m_textured, m_plain}) {
+            glUseProgram(program.handle);
+            glUniform4f(program.pixelsToClip, 2 / size.width, 2 * up / size.height, -1, -up);
+        }
     }
 
     void clear(ColorF color) override
@@ -148,7 +179,8 @@ public:
 
     void draw(std::span<const Quad> quads, unsigned texture, BlendFunc blend) override
     {
-        glBindTexture(GL_TEXTURE_2D, texture == NO_TEXTURE ? m_white : texture);
+        glUseProgram(texture == NO_TEXTURE ? m_plain.handle : m_textured.handle);
+        glBindTexture(GL_TEXTURE_2D, texture);
         glBlendFunc(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination));
         while (!quads.empty()) {
             const std::size_t count = std::min(quads.size(), QUADS_PER_CALL);
@@ -175,20 +207,6 @@ public:
     }
 
 private:
-    void buildProgram()
-    {
-        m_program = glCreateProgram();
-        attachShader(m_program, GL_VERTEX_SHADER, VERTEX_SHADER);
-        attachShader(m_program, GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
-        for (const auto& [attribute, name] : {std::pair(POSITION, "position"), {UV, "uv"}, {COLOR, "color"}}) {
-            glBindAttribLocation(m_program, attribute, name);
-            glEnableVertexAttribArray(attribute);
-        }
-        glLinkProgram(m_program);
-        glUseProgram(m_program);
-        m_pixelsToClip = glGetUniformLocation(m_program, "pixelsToClip");
-    }
-
     void buildBuffers()
     {
         std::vector<GLushort> indexes;
@@ -205,10 +223,9 @@ private:
         glGenFramebuffers(1, &m_framebuffer);
     }
 
-    GLuint m_program = 0;
-    GLint m_pixelsToClip = -1;
+    Program m_textured;
+    Program m_plain;
     GLuint m_framebuffer = 0;
-    GLuint m_white = 0;
     bool m_onWindow = true;
     int m_width = 0;
     int m_height = 0;

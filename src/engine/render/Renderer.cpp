@@ -6,11 +6,21 @@ namespace kivo {
 
 namespace {
 
+bool ignoresClearPixels(BlendFunc blend)
+{
+    return blend.destination == BlendFactor::One || blend.destination == BlendFactor::OneMinusSourceAlpha;
+}
+
 bool changesNothing(Color4 color, BlendFunc blend)
 {
-    const bool keepsDestination =
-        blend.destination == BlendFactor::One || blend.destination == BlendFactor::OneMinusSourceAlpha;
-    return color.a == 0 && keepsDestination && (blend.source == BlendFactor::SourceAlpha || color == Color4{});
+    return color.a == 0 && ignoresClearPixels(blend) && (blend.source == BlendFactor::SourceAlpha || color == Color4{});
+}
+
+/// Of no size, or less, if they do not overlap.
+Rect overlapOf(const Rect& a, const Rect& b)
+{
+    const Point low{std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())};
+    return {low, {std::min(a.maxX(), b.maxX()) - low.x, std::min(a.maxY(), b.maxY()) - low.y}};
 }
 
 } // namespace
@@ -20,13 +30,21 @@ Renderer::Renderer(RenderBackend& backend, Size windowSize) : m_backend(backend)
     bindTarget();
 }
 
-void Renderer::drawImage(Texture& texture, const Rect& source, const Rect& area, Color4 color, BlendFunc blend)
+void Renderer::drawImage(Texture& texture, Rect source, Point corner, Color4 color, BlendFunc blend)
 {
+    if (ignoresClearPixels(blend)) {
+        const Rect painted = overlapOf(source, texture.getPaintedArea());
+        if (painted.size.width <= 0 || painted.size.height <= 0)
+            return;
+        corner += {painted.minX() - source.minX(), source.maxY() - painted.maxY()};
+        source = painted;
+    }
+
     const Size whole = texture.getContentSize();
-    Quad quad = quadOver(area, m_transform, color);
-    for (Vertex& corner : quad) {
-        const Point pixel = source.origin + source.size.at(corner.uv.x, corner.uv.y);
-        corner.uv = {pixel.x / whole.width, pixel.y / whole.height};
+    Quad quad = quadOver({corner, source.size}, m_transform, color);
+    for (Vertex& vertex : quad) {
+        const Point pixel = source.origin + source.size.at(vertex.uv.x, vertex.uv.y);
+        vertex.uv = {pixel.x / whole.width, pixel.y / whole.height};
     }
     drawQuad(quad, &texture, blend);
 }

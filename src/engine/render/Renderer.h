@@ -29,8 +29,8 @@ public:
     const Transform& transform() const { return m_transform; }
     void setTransform(const Transform& transform) { m_transform = transform; }
 
-    /// Draws the `source` pixels of a texture over `area` of the current space.
-    void drawImage(Texture& texture, const Rect& source, const Rect& area, Color4 color, BlendFunc blend);
+    /// Draws the `source` pixels of a texture, one to a unit of the current space, with their lower left at `corner`.
+    void drawImage(Texture& texture, Rect source, Point corner, Color4 color, BlendFunc blend);
     /// Draws a quad that is already in the target's pixels; plain if there is no texture.
     void drawQuad(const Quad& quad, Texture* texture, BlendFunc blend);
 

@@ -21,6 +21,8 @@ public:
 
     /// In pixels.
     Size getContentSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    /// Outside these pixels it is clear, so there is nothing to draw.
+    const Rect& getPaintedArea() const { return m_paintedArea; }
     PixelFormat getPixelFormat() const { return m_format; }
     unsigned handle() const { return m_handle; }
 
@@ -29,6 +31,7 @@ public:
 private:
     int m_width;
     int m_height;
+    Rect m_paintedArea;
     PixelFormat m_format;
     std::string m_path;
     unsigned m_handle;

@@ -4,6 +4,8 @@
 #include "engine/render/ImageLoader.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 namespace kivo {
 
 struct TextureCache::Request {
@@ -74,7 +76,23 @@ void TextureCache::deliverArrivals()
         const Ref<Texture> texture = request->decoded.valid()
                                          ? adopt(request->path, request->decoded.get(), request->format)
                                          : load(request->path, request->format);
+        if (texture)
+            noteStreamed(*texture);
         request->onArrival(texture);
+    }
+}
+
+void TextureCache::noteStreamed(Texture& texture)
+{
+    constexpr std::ptrdiff_t MOST_SPARES = 16;
+    std::erase_if(m_streamed, [&](const Texture* each) { return !each || each == &texture; });
+    m_streamed.emplace_back(&texture);
+
+    const auto isSpare = [](const Texture* each) { return each && each->referenceCount() == 1; };
+    std::ptrdiff_t surplus = std::ranges::count_if(m_streamed, isSpare) - MOST_SPARES;
+    for (const Texture* each : m_streamed) {
+        if (isSpare(each) && surplus-- > 0)
+            removeTexture(each);
     }
 }
 

@@ -23,6 +23,7 @@ public:
     /// Null, and a line in the log, if the file is missing or broken.
     Texture* addImage(const std::string& path);
     /// Always calls back, at the start of a later frame and on this thread; with null if the load failed.
+    /// This is how scenery streams, so of the textures that came this way only the newest stay cached while unheld.
     void addImageAsync(const std::string& path, std::function<void(Texture*)> onArrival);
     /// Null unless already loaded.
     Texture* textureForKey(const std::string& path) const;
@@ -45,10 +46,14 @@ private:
     Texture* load(const std::string& path, PixelFormat format);
     Texture* adopt(const std::string& path, const std::optional<Image>& image, PixelFormat format);
 
+    void noteStreamed(Texture& texture);
+
     bool m_punctual;
     PixelFormat m_defaultFormat = PixelFormat::RGBA8888;
     std::unordered_map<std::string, Ref<Texture>> m_textures;
     std::deque<std::unique_ptr<Request>> m_requests;
+    /// Oldest first.
+    std::vector<Weak<Texture>> m_streamed;
     std::unique_ptr<ImageLoader> m_loader;
 };
 
