@@ -22,6 +22,7 @@ std::vector<LevelSource> allLevels()
         // The marsh.
         {3, "Glimmer Marsh", layOutLevel3},
         // The chase.
+        {4, "The Chase", layOutLevel4},
 
         // The desert.
         {5, "The Sunken Temple", layOutLevel5},

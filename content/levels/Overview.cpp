@@ -55,13 +55,9 @@ void mark(Picture& picture, const Coil& coil, const std::string& name)
 /// Where a shot from a fixed cannon goes, if nothing is in its way.
 Points flightFrom(const Cannon& cannon, const Layout& level)
 {
-    constexpr double step = 1.0 / 60, gravity = 25, drag = 0.5;
-    Points flight{cannon.at};
-    Point speed = polar(cannon.heading * pi / 180, cannon.fireSpeed);
-    while (level.bounds.contains(flight.back()) && !level.rock.contains(flight.back())) {
-        speed = speed * (1 - drag * step) - Point{0, gravity * step};
-        flight.push_back(flight.back() + speed * step);
-    }
+    Points flight = flightOf(cannon, 10);
+    const auto isStopped = [&](Point at) { return !level.bounds.contains(at) || level.rock.contains(at); };
+    flight.erase(std::find_if(flight.begin() + 1, flight.end(), isStopped), flight.end());
     return flight;
 }
 

@@ -102,6 +102,9 @@ struct Cannon : Polarized<Cannon> {
     Cannon& fires(double speed) { return set(fireSpeed, speed); }
 };
 
+/// Where a fixed cannon's shot goes in so many seconds, if nothing is in its way and the player does not steer.
+Points flightOf(const Cannon& cannon, double seconds);
+
 struct Enemy {
     /// Numbered as in the level file.
     enum class Kind { Walker = 0, Shooter = 1, Spider = 3 };

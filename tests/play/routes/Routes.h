@@ -26,6 +26,7 @@ inline const std::map<int, void (*)(Pilot&)> ROUTES = {
     // The marsh
     {3, playLevel3},
     // The chase
+    {4, playLevel4},
 
     // The desert
     {5, playLevel5},
