@@ -9,6 +9,9 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/CountingBackend.h"
 #include "engine/render/GlBackend.h"
+#include "frame/SpriteManager.h"
+#include "scene/GameLayer.h"
+#include "scene/hud/GameHUD.h"
 #include "ui/screens/LoadingScene.h"
 
 #include <filesystem>
@@ -87,11 +90,17 @@ DesktopGame::DesktopGame(Options options)
 
 void DesktopGame::play()
 {
-    for (pollEvents(); !m_closed; pollEvents()) {
+    // The last frame comes after the last touch, which may have reset the level or left it.
+    while (!m_closed) {
+        pollEvents();
         const Clock::time_point before = std::exchange(m_lastFrame, Clock::now());
         frame(std::chrono::duration<float>(m_lastFrame - before).count());
         showWaitingDialog();
     }
+
+    // Closing the window in a level is quitting it, and saves as that does.
+    if (const GameLayer* level = SpriteManager::sharedInstance()->getGameLayer(); level && level->isOnStage())
+        level->getHUD()->onPressReturnToWorldMap();
 }
 
 void DesktopGame::run(const std::vector<script::Command>& commands)

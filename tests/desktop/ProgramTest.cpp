@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
 
 namespace kivo::test {
@@ -79,6 +80,26 @@ TEST_F(Program, ALostContextGivesTheSamePictureAfterwards)
         EXPECT_GT(shades.size(), 100U) << scene;
         EXPECT_TRUE(picture("after.png").pixels == before.pixels) << scene;
     }
+}
+
+TEST_F(Program, AUserFolderThatTakesNoWritesIsReportedAndTheGameGoesOn)
+{
+    const std::string save = R"({"0_SAVE_LEVELS_UNLOCKED":3})";
+    const std::string script = folder.write("script", "wait 6\ndown 0 20 700\nup 0 20 700\nstate\n");
+    const auto pauseLevelOne = [&](const std::string& userFolder) {
+        const CommandResult result =
+            runCommand(KIVO_PROGRAM " --no-draw --level 1 --user-dir " + userFolder + " --script " + script);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_THAT(result.out, HasSubstr(R"("paused":true)"));
+        return result.err;
+    };
+
+    EXPECT_THAT(pauseLevelOne(script + "/below-a-file"), HasSubstr("progress will not be kept"));
+
+    folder.write("kivo.dat", save);
+    std::filesystem::create_symlink("/dev/full", folder.path() + "kivo.dat.tmp");
+    EXPECT_THAT(pauseLevelOne(folder.path()), HasSubstr("No space left on device"));
+    EXPECT_THAT(files::read(folder.path() + "kivo.dat").value_or(""), HasSubstr(R"("0_SAVE_LEVELS_UNLOCKED":3)"));
 }
 
 TEST_F(Program, RunsOnAnEmptyAssetsFolderAndSaysWhatIsMissing)

@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 start() {
-    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$kivo" --geometry ${width}x$height --user-dir "$work" >"$work/out" 2>"$work/err" &
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$kivo" --geometry ${width}x$height --user-dir "$work" "$@" >"$work/out" 2>"$work/err" &
     game=$!
     expect "the title screen" called addGoogleSignInButton 1
     window=$(xdotool search --sync --name '^Kivo$' | head -n 1)
@@ -86,3 +86,9 @@ play_to_the_map
 saved 0_SAVE_FILE_KEY_1
 expect "the level's reset" level_is_reset
 stop
+
+# Closing the window saves the running level.
+start --level 2
+expect "level 2" called loadAds 1
+stop
+saved 0_SAVE_FILE_KEY_2

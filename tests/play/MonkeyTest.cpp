@@ -11,6 +11,7 @@
 #include "progress/GameSaveManager.h"
 #include "scene/GameCamera.h"
 #include "scene/GameLayer.h"
+#include "scene/hud/GameHUD.h"
 #include "ui/screens/LoadingScene.h"
 #include "ui/windows/LevelInfoWindow.h"
 
@@ -78,7 +79,7 @@ private:
             visitTheBackground();
         else if (roll < 2624 && !registry().getGameLayer() && favouriteLevel > 0)
             Director::shared().replaceScene(LoadingScene::sceneWithLevel(favouriteLevel));
-        else if (roll == 9999)
+        else if (roll >= 9996)
             restart();
     }
 
@@ -125,6 +126,10 @@ private:
 
     void restart()
     {
+        // Half the time as a closed window does, which quits the level at whatever moment; otherwise as a power cut.
+        m_game.frame();
+        if (const GameLayer* level = registry().getGameLayer(); level && level->isOnStage() && below(2))
+            level->getHUD()->onPressReturnToWorldMap();
         m_fingers = {};
         m_game.restart();
     }
