@@ -16,17 +16,17 @@ void strew(Level& level, const Points& route, int count)
 /// The only way over the crag leads back under the beast's nose, and wakes it.
 void lair(Level& level)
 {
-    level.ground(join({craggy({{-345, -12}, {-267, -12}, {-265, 4}, {-264, 18}}),
+    level.ground(join({craggy({{-350, -12}, {-267, -12}, {-265, 4}, {-264, 18}}),
                        smooth({{-254, 18}, {-246, 14}, {-236, 5}, {-226, 3}}),
                        {{-220, 3}}}));
     level.start({-299, -12});
     level.fireflies(level.overFloor({-291, -12}, -281, 3));
-    level.decor(Prop::DeadTree, {-312, -12}, 24);
+    level.decor(Prop::DeadTree, {-304, -12}, 16);
     level.decor(Prop::SignRight, {-286, -12}, 4.5);
 
     strew(level, flightOf(level.cannon({-276, -9.7}, 87).pin(0).fires(39), 0.55), 2);
-    strew(level, flightOf(level.cannon({-275, 6}, 152).fires(40), 0.8), 2);
-    strew(level, flightOf(level.cannon({-298, 11}, 35).pin(1).fires(75), 2.9), 8);
+    strew(level, flightOf(level.cannon({-275, 6}, 155).fires(50), 0.95), 3);
+    strew(level, flightOf(level.cannon({-310, 12}, 30).pin(1).fires(80), 2.8), 7);
 }
 
 /// On foot: a brook to leap and a bank to climb.
@@ -164,7 +164,7 @@ void summit(Level& level)
 
 void layOutLevel4(Level& level)
 {
-    level.bounds({.left = -345, .bottom = -24, .right = 1012, .top = 78});
+    level.bounds({.left = -350, .bottom = -24, .right = 1012, .top = 78});
     lair(level);
     brook(level);
     lake(level);

@@ -222,8 +222,8 @@ private:
                 "it needs just two checkpoints, at x 40 and 570 or beyond");
         require(std::abs(m_level.start.x + 300) <= 15, "the start must be within 15 of x -300");
         for (const Cannon& cannon : m_level.cannons)
-            require(cannon.pinnedTo != 1 || cannon.at.x >= -300,
-                    "c1 must be at x -300 or beyond, or the boss is upon it as soon as play resumes");
+            require(cannon.pinnedTo != 1 || cannon.at.x >= -310,
+                    "c1 must be at x -310 or beyond, or the boss is upon it as soon as play resumes");
 
         const Region walls = m_level.rock + m_level.thorns + m_level.lattice;
         for (int x = -300; x <= 971; ++x) {

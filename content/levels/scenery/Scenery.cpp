@@ -29,6 +29,8 @@ constexpr Plane farPlane{0.05, 4, 94, {10, 10}};
 constexpr Plane middlePlane{0.2, 9, 95, {8, 8}};
 constexpr Plane nearPlane{0.42, 15, 96, {8, 10}};
 constexpr Plane frontPlane{1.3, 14, 101, {6, 8}};
+/// It hardly rises, so that leaves rush past at every height of the chase.
+constexpr Plane rushingPlane{1.3, 3, 101, {6, 8}};
 
 constexpr Layer::Resolution sharp{12, 16};
 constexpr Layer::Resolution soft{6, 8};
@@ -144,8 +146,8 @@ private:
     {
         padTo(31);
         addClumps("trees", 3, 131.04, m_theme.near, nearPlane);
-        addClumps("boughs", 2, 112.62, {foreground(Band::Motif::Boughs, 7)}, frontPlane);
-        addClumps("verge", 3, 116.76, {foreground(Band::Motif::Verge, 8)}, frontPlane);
+        addClumps("boughs", 2, 112.62, {foreground(Band::Motif::Boughs, 7)}, rushingPlane);
+        addClumps("verge", 3, 116.76, {foreground(Band::Motif::Verge, 8)}, rushingPlane);
     }
 
     void addClumps(const std::string& name, int count, double period, const std::vector<Band>& bands, Plane plane)

@@ -16,11 +16,11 @@ void wakeTheBeast(Pilot& pilot)
 {
     runIntoCannon(pilot);
     pilot.fireTo({-275, 6});
-    pilot.fireTo({-298, 11});
+    pilot.fireTo({-310, 12});
     pilot.wait(0.2f);
     pilot.waitForControl();
     pilot.look("lair");
-    pilot.fireTo({-201, 3});
+    pilot.fireTo({-203, 3});
 }
 
 void crossTheLake(Pilot& pilot)
@@ -54,7 +54,7 @@ void rideTheRails(Pilot& pilot)
     pilot.until("the top of the loop", [] { return Pilot::position().y > 23; });
     pilot.look("loop");
     pilot.rideTo({462, 16});
-    pilot.rideTo({545, 0});
+    pilot.rideTo({546, 0});
 }
 
 void climbToTheSummit(Pilot& pilot)
