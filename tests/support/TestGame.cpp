@@ -6,6 +6,7 @@
 #include "engine/render/GlBackend.h"
 #include "support/GlContext.h"
 
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,10 +22,13 @@ const char* shotsFolder()
     return std::getenv("KIVO_SHOTS");
 }
 
-/// The level, grid and water files.
+/// The level, grid and water files, and the thousands of tiles, whose names end in a row and a column.
 bool belongsToALevel(const fs::path& file)
 {
-    return file.extension() == ".txt" && file.filename().string().find("level") != std::string::npos;
+    const std::string name = file.filename();
+    return fnmatch("*level*.txt", name.c_str(), 0) == 0 ||
+           (fnmatch("*_Background_*_0[0-9]*_0[0-9]*.png", name.c_str(), 0) == 0 &&
+            name.find("tour_bas") == std::string::npos);
 }
 
 void linkPack(const fs::path& folder, bool withLevels)
