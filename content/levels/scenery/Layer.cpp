@@ -2,6 +2,7 @@
 
 #include "builder/PackFolder.h"
 #include "levels/kit/Lines.h"
+#include "paint/Dither.h"
 #include "paint/IndexedPng.h"
 
 namespace kivo::content::levels {
@@ -44,24 +45,12 @@ Canvas trimmed(const Canvas& tile)
     return tile.cropped(0, 0, std::min(width, tile.width()), std::min(height, tile.height()));
 }
 
-/// On small windows the game keeps four bits a channel of a parallax layer. An ordered dither saves the gradients.
-Canvas dithered(const Canvas& tile)
+/// The tip of a leaf or the last breath of a glow is not worth a draw call.
+bool isNearlyEmpty(const Canvas& tile)
 {
-    constexpr int thresholds[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    const std::span<const std::uint32_t> pixels = tile.pixels();
-    Canvas result(tile.width(), tile.height());
-    result.shade([&](Point at) {
-        const int x = static_cast<int>(at.x);
-        const int y = static_cast<int>(at.y);
-        const auto channel = [&](int shift) {
-            const int value = static_cast<int>(pixels[y * tile.width() + x] >> shift & 0xff);
-            return (value + thresholds[y % 4][x % 4]) / 17 / 15.0;
-        };
-        const double alpha = channel(24);
-        return alpha == 0 ? Color{0, 0, 0, 0}
-                          : Color{channel(16) / alpha, channel(8) / alpha, channel(0) / alpha, alpha};
-    });
-    return result;
+    constexpr std::uint32_t faint = 3;
+    constexpr int speck = 12;
+    return std::ranges::count_if(tile.pixels(), [](std::uint32_t pixel) { return pixel >> 24 > faint; }) <= speck;
 }
 
 std::optional<Canvas> paintTile(const Layer& layer, const Grid& grid, int row, int column)
@@ -73,10 +62,24 @@ std::optional<Canvas> paintTile(const Layer& layer, const Grid& grid, int row, i
     if (!layer.picture.touches(area))
         return std::nullopt;
     const Canvas tile = layer.picture.render(area, grid.pixelsPerUnit);
-    return tile.isBlank() ? std::nullopt : std::optional(trimmed(tile));
+    return isNearlyEmpty(tile) ? std::nullopt : std::optional(trimmed(tile));
 }
 
 } // namespace
+
+void Layer::shrinkToFit()
+{
+    const Area painted = picture.bounds();
+    area.top = std::min(area.top, 2 * std::ceil(painted.top / 2));
+    area.bottom = std::max(area.bottom, 2 * std::floor(painted.bottom / 2));
+
+    constexpr double softest = 0.75;
+    for (double* pixelsPerUnit : {&resolution.standard, &resolution.high}) {
+        const double rows = area.height() * *pixelsPerUnit / tilePixels;
+        if (const double factor = std::floor(rows) / rows; factor >= softest)
+            *pixelsPerUnit *= factor;
+    }
+}
 
 BackgroundRecord Layer::record() const
 {
@@ -106,8 +109,8 @@ void writeTiles(const Layer& layer, int level, Share share, const PackFolder& fo
             const std::optional<Canvas> tile = paintTile(layer, grid, row, column);
             if (!tile)
                 folder.remove(name); // The level may have had something here before it was changed.
-            else if (layer.isParallax() && definition == Definition::Standard)
-                folder.write(name, encodeIndexedPng(dithered(*tile)));
+            else if (layer.isParallax() && definition == Definition::Standard) // It is loaded at 16 bits.
+                folder.write(name, encodeIndexedPng(ditheredTo4444(*tile, Dither::Ordered)));
             else
                 folder.write(name, encodeIndexedPng(*tile));
         }

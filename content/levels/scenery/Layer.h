@@ -30,6 +30,9 @@ struct Layer {
     Point offset{};   ///< Where the picture's origin lies when the camera is at the level's.
 
     bool isParallax() const { return pace.x != 1 || pace.y != 1; }
+    /// Saves rows of tiles: drops the clear space over and under the picture, and gives up a little sharpness where
+    /// the last row would be thin.
+    void shrinkToFit();
     BackgroundRecord record() const;
 };
 

@@ -23,17 +23,20 @@ struct Plane {
     double rise; ///< The farthest it ever scrolls up or down, so that a skyline suits a level of any height.
     int drawOrder;
     Layer::Resolution resolution; ///< Low: each tile costs a draw call, and what is out of focus may be soft.
+    Layer::Resolution shaded;     ///< Lower still: a dark level spends calls on its lights, and hides fine detail.
 };
 
-constexpr Plane farPlane{0.05, 4, 94, {10, 10}};
-constexpr Plane middlePlane{0.2, 9, 95, {8, 8}};
-constexpr Plane nearPlane{0.42, 15, 96, {8, 10}};
-constexpr Plane frontPlane{1.3, 14, 101, {6, 8}};
+constexpr Plane farPlane{0.05, 4, 94, {10, 10}, {8, 8}};
+constexpr Plane middlePlane{0.2, 9, 95, {8, 8}, {6, 6}};
+constexpr Plane nearPlane{0.42, 15, 96, {8, 10}, {7, 7}};
+constexpr Plane frontPlane{1.3, 14, 101, {6, 8}, {6, 6}};
 /// It hardly rises, so that leaves rush past at every height of the chase.
-constexpr Plane rushingPlane{1.3, 3, 101, {6, 8}};
+constexpr Plane rushingPlane{1.3, 3, 101, {6, 8}, {6, 6}};
 
 constexpr Layer::Resolution sharp{12, 16};
-constexpr Layer::Resolution soft{6, 8};
+constexpr Layer::Resolution soft{6, 7};
+/// For what lies far back under a level's shade, where fine detail is lost anyway.
+constexpr Layer::Resolution dim{6, 6};
 
 /// Enough for a 21:9 screen.
 constexpr double widestView = 100;
@@ -54,11 +57,13 @@ public:
         if (hasGlints(m_level.number))
             m_layers.push_back(glintRuler(m_level.number));
         addSky();
-        addBands("middle", m_theme.middle, middlePlane);
+        if (!m_theme.middle.empty())
+            addBands("middle", m_theme.middle, middlePlane);
         if (m_level.number != 4)
             addBands("near", m_theme.near, nearPlane);
         if (!m_level.interior.isEmpty())
-            addToPlayfield("rear", paintRearWall(m_level.interior, m_level.rock, m_theme.stone), 97, soft);
+            addToPlayfield("rear", paintRearWall(m_level.interior, m_level.rock, m_theme.stone), 97,
+                           m_theme.isShaded() ? dim : soft);
         addTerrain();
 
         switch (m_level.number) {
@@ -82,7 +87,7 @@ private:
         return {.name = std::move(name),
                 .area = {0, 0, roundUpToEven(widestView + pace.x * camera.width()),
                          roundUpToEven(viewHeight + pace.y * camera.height() + 2 * margin)},
-                .resolution = plane.resolution,
+                .resolution = m_theme.isShaded() ? plane.shaded : plane.resolution,
                 .depth = depthFor(plane.drawOrder),
                 .pace = pace,
                 .offset = {pace.x * camera.left - widestView / 2, pace.y * camera.bottom - viewHeight / 2 - margin}};
@@ -105,6 +110,7 @@ private:
     {
         Layer layer = stage(std::move(name), plane);
         layer.picture = paintBands(bands, m_theme, layer.area, nextSeed());
+        layer.shrinkToFit();
         m_layers.push_back(std::move(layer));
     }
 
@@ -137,7 +143,6 @@ private:
     void addLitForeground()
     {
         padTo(22);
-        addBands("verge", {foreground(Band::Motif::Verge, 9)}, frontPlane);
         addBands("boughs", {foreground(Band::Motif::Boughs, 8)}, frontPlane);
     }
 
@@ -159,6 +164,7 @@ private:
             layer.area.right = width;
             layer.offset.x += i * period / count;
             layer.picture = paintBands(bands, m_theme, {12, 0, width - 12, layer.area.top}, nextSeed());
+            layer.shrinkToFit();
             m_layers.push_back(std::move(layer));
         }
     }

@@ -43,9 +43,10 @@ Theme nightForest()
                 .orbRadius = 4.6,
                 .hasStars = true,
                 .hasRays = true},
-        .far = {{Hills, 22, rgb(0x8cc6e6), rgb(0xc9f7f0), {{Pine}, 9, 2.5}}},
-        .middle = {{Trunks, 1.7, rgb(0x62a2d2), rgb(0xaceae8)},
-                   {Hills, 16, rgb(0x5ba5cc), rgb(0x9de0e2), {{Bush, Fern, Pine}, 8, 5}}},
+        .far = {{Hills, 22, rgb(0x8cc6e6), rgb(0xc9f7f0), {{Pine}, 9, 2.5}},
+                {Trunks, 1.7, rgb(0x62a2d2), rgb(0xaceae8)},
+                {Hills, 16, rgb(0x5ba5cc), rgb(0x9de0e2), {{Bush, Fern, Pine}, 8, 5}}},
+        .middle = {}, // The foreground takes its share of the draw calls.
         .near = {{Trunks, 3.6, rgb(0x33699f), rgb(0x6cbccc)},
                  {Hills, 11, rgb(0x357ba6), rgb(0x62b4c6), {{Fern, Bush, Mushroom}, 8, 8}}},
         .stone = {Cobbles, rgb(0x2b3f74), rgb(0x0b1130), rgb(0x8ff5d2), rgb(0x44699f)},
@@ -132,20 +133,21 @@ Theme desert()
     };
 }
 
+/// Kivo's light shows these colours at full strength, so they stay deeper than its own cream.
 Theme canyon()
 {
     return {
-        .sky = {.gradient = {{0.4, rgb(0xffe8b0)}, {0.66, rgb(0xf0a078)}, {1, rgb(0x8c4c84)}},
-                .light = rgb(0xffffee),
+        .sky = {.gradient = {{0.4, rgb(0xf4a070)}, {0.66, rgb(0xd06c74)}, {1, rgb(0x7c4484)}},
+                .light = rgb(0xffd890),
                 .orb = Sky::Orb::Sun,
-                .orbAt = {10, 8},
-                .orbRadius = 6.5,
+                .orbAt = {21, 10},
+                .orbRadius = 5.5,
                 .hasRays = true,
-                .clouds = rgb(0xfff0d8, 0.7)},
-        .far = {{Mesas, 27, rgb(0xf0b092), rgb(0xffeabf)}},
-        .middle = {{Mesas, 30, rgb(0xd4847a), rgb(0xfacb9c)}},
-        .near = {{Mesas, 21, rgb(0xa2545e), rgb(0xe09a7e)},
-                 {Hills, 9, rgb(0x8f4858), rgb(0xc47c70), {{Cactus, DeadTree, Boulder}, 10, 12}}},
+                .clouds = rgb(0xffc8a8, 0.7)},
+        .far = {{Mesas, 27, rgb(0xcc7878), rgb(0xeca07c)}},
+        .middle = {{Mesas, 30, rgb(0xb05c68), rgb(0xdc8c70)}},
+        .near = {{Mesas, 21, rgb(0x8c4458), rgb(0xc07064)},
+                 {Hills, 9, rgb(0x7c3c54), rgb(0xac605e), {{Cactus, DeadTree, Boulder}, 10, 12}}},
         .stone = {Strata, rgb(0x70303e), rgb(0x200c1e), rgb(0xffcf8a), rgb(0x9a5558)},
         .cover = {rgb(0xffc888), rgb(0xc9704e), 0.9, 0.5},
         .water = rgb(0x48dcd4),
@@ -164,9 +166,8 @@ Theme cavern()
                 .light = rgb(0xdcffc8),
                 .orbAt = {6, 34},
                 .hasRays = true},
-        .far = {{Cavern, 3, rgb(0x88bc94), rgb(0xacdca8)}},
-        .middle = {{Cavern, 4.5, rgb(0x548c78), rgb(0x80bc90)},
-                   {Hills, 13, rgb(0x508c78), rgb(0x7cb890), {{Mushroom, Crystal}, 12, 9}}},
+        .far = {{Cavern, 3, rgb(0x88bc94), rgb(0xacdca8)}, {Cavern, 4.5, rgb(0x548c78), rgb(0x80bc90)}},
+        .middle = {{Hills, 13, rgb(0x508c78), rgb(0x7cb890), {{Mushroom, Crystal}, 12, 9}}},
         .near = {{Cavern, 7, rgb(0x3a5a5c), rgb(0x689878)},
                  {Hills, 8, rgb(0x3a6260), rgb(0x629676), {{Crystal, Mushroom, Fern}, 10, 11}}},
         .stone = {Cobbles, rgb(0x3c3850), rgb(0x0e0c1a), rgb(0xc6f59a), rgb(0x556a62)},
