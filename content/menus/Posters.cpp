@@ -92,7 +92,7 @@ Canvas title()
 {
     constexpr double horizon = 545;
     const Color mist = mix(teal, haze, 0.4);
-    Canvas canvas = nightSky(titleStage, 2400, horizon, mist);
+    Canvas canvas = nightSky(titleStage, 1620, horizon, mist);
     drawMoon(canvas, {265, 345}, 165);
     drawFarHills(canvas, titleStage, horizon, mist);
     canvas.glow({865, 610}, 330, midnight.faded(0.6));
@@ -120,7 +120,7 @@ Canvas loading()
 {
     constexpr double horizon = 420;
     const Color mist = mix(teal, dusk, 0.55);
-    Canvas canvas = nightSky(wideStage, 1920, horizon, mist);
+    Canvas canvas = nightSky(wideStage, 1600, horizon, mist);
     drawMoon(canvas, {985, 135}, 46);
     drawFarHills(canvas, wideStage, horizon, mist);
 
@@ -139,7 +139,7 @@ Canvas credits()
 {
     constexpr double horizon = 540;
     const Color mist = mix(indigo, teal, 0.35);
-    Canvas canvas = nightSky(wideStage, 1920, horizon, mist);
+    Canvas canvas = nightSky(wideStage, 1600, horizon, mist);
     drawMoon(canvas, {1060, 120}, 44);
     drawFarHills(canvas, wideStage, horizon, mist);
     canvas.paint(Brush::linear({200, 0}, {1000, 0},
@@ -179,7 +179,7 @@ void drawIsland(Canvas& canvas, Point top, double width, Color color)
 Canvas lastLevel()
 {
     constexpr Point heart{600, 280};
-    Canvas canvas = nightSky(wideStage, 1920, 520, mix(haze, orchid, 0.25));
+    Canvas canvas = nightSky(wideStage, 1600, 520, mix(haze, orchid, 0.25));
     canvas.glow(heart, 470, moonlight.faded(0.75));
     canvas.glow(heart, 260, white.faded(0.8));
 

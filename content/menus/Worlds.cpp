@@ -163,9 +163,9 @@ Canvas map()
 /// It turns without covering the window's corners, so it is stars on the black that shows there.
 Canvas mapSky()
 {
-    Canvas canvas(2048, 2048);
+    Canvas canvas(1440, 1440);
     canvas.paint(black);
-    canvas.scale(2048.0 / 1200);
+    canvas.scale(1440.0 / 1200);
     drawStars(canvas, Box{0, 0, 1200, 1200}.inset(12), 1100, 17);
     return ditheredTo565(std::move(canvas));
 }
@@ -249,15 +249,15 @@ Canvas crystalPlanet()
 
 Canvas space()
 {
-    Canvas canvas(1920, 1080);
-    canvas.paint(Brush::vertical(0, 1080, {{0, ink}, {0.5, midnight}, {1, ink}}));
+    Canvas canvas(1600, 900);
+    canvas.paint(Brush::vertical(0, 900, {{0, ink}, {0.5, midnight}, {1, ink}}));
     const auto band = [](double offset, double width) {
         return [=](Point at) { return std::exp(-std::pow((at.y + 0.55 * at.x - offset) / width, 2)); };
     };
     drawNebula(canvas, dusk.faded(0.75), 31, band(0.7, 0.36));
     drawNebula(canvas, violet.faded(0.4), 47, band(0.6, 0.18));
     drawNebula(canvas, teal.faded(0.45), 52, band(0.85, 0.14));
-    canvas.scale(1.6);
+    canvas.scale(1600.0 / 1200);
     drawStars(canvas, {0, 0, 1200, 675}, 700, 19);
     return ditheredTo565(std::move(canvas));
 }
