@@ -69,16 +69,17 @@ void drawMagnetRing(Canvas& canvas, MagnetRing ring, Color tint)
 {
     switch (ring) {
     case MagnetRing::Core:
-        // Black takes no tint, and sets the pale blue magnet off against a bright sky.
-        canvas.fill(Path::circle({}, 60), Brush::radial({}, 60, {{0.8, Color{0, 0, 0, 0.62}}, {1, Color{0, 0, 0, 0}}}));
-        canvas.glow({}, 40, tint.faded(0.5));
-        fillLuminous(canvas, repeatedAround(swirl(14, 26, -1.9, 5.5, 0.8), 3).add(Path::circle({}, 8.5)), tint);
+        // Deep enough to set the pale blue magnet off against a bright sky, yet a red one still glows in the dark.
+        canvas.fill(
+            Path::circle({}, 63),
+            Brush::radial({}, 63, {{0.7, tint.darker(0.6).faded(0.65)}, {0.84, tint.faded(0.7)}, {1, tint.faded(0)}}));
+        fillLuminous(canvas, repeatedAround(swirl(15, 27, -1.9, 7, 1.5), 3).add(Path::circle({}, 10)), tint);
         break;
-    case MagnetRing::Field: fillLuminous(canvas, repeatedAround(swirl(37, 37, 1.15, 4.2, 0.7), 4), tint); break;
+    case MagnetRing::Field: fillLuminous(canvas, repeatedAround(swirl(37, 37, 1.15, 6, 1.5), 4), tint); break;
     case MagnetRing::Orbit:
         canvas.fill(Path::circle({}, 51), Brush::radial({}, 51, {{0.6, tint.faded(0.04)}, {1, tint.faded(0.24)}}));
         canvas.softStroke(Path::circle({}, 51), tint.faded(0.6), 4, 2.5);
-        canvas.stroke(Path::circle({}, 51), tint, 1.7);
+        canvas.stroke(Path::circle({}, 51), tint, 3);
         fillLuminous(canvas, repeatedAround(Path::circle({51, 0}, 3), 6), tint);
         break;
     }

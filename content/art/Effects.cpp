@@ -1,6 +1,7 @@
 #include "art/Light.h"
 #include "art/Pictures.h"
 #include "art/Sheets.h"
+#include "paint/Dither.h"
 #include "paint/Palette.h"
 
 namespace kivo::content {
@@ -24,6 +25,23 @@ Canvas softDisc(int size, double core, Color color = white)
 {
     return roundLight(
         size, [=](double r) { return smoothRamp(1, core, r); }, color);
+}
+
+/// A lit flower shows one of these, wider than the screen; Kivo's light is ten added together. The core is for the
+/// flower, and the long, faint skirt is what keeps the sum soft at its edge.
+Canvas lampLight()
+{
+    const auto profile = [](double r) {
+        return 0.72 * smoothRamp(0.78, 0.08, r) + 0.28 * std::pow(ramp(1, 0, r), 1.3);
+    };
+    return ditheredTo4444(roundLight(1024, profile, palette::cream), Dither::Scattered);
+}
+
+/// Hundreds of these pile up under level 9's beam, and only a small heart keeps them apart as spray.
+Canvas mote()
+{
+    return roundLight(32,
+                      [](double r) { return std::max(smoothRamp(0.42, 0.05, r), 0.3 * std::pow(ramp(1, 0, r), 2)); });
 }
 
 /// Sharp on the outside with a wake on the inside.
@@ -136,11 +154,11 @@ void addEffects(Recipes& recipes)
     const auto add = [&](const std::string& name, std::function<Canvas()> draw) {
         recipes.addPicture("Content_Texture_FX_" + name + ".png", std::move(draw));
     };
-    add("hl_mask", [] { return softDisc(256, 0.1, palette::cream); });
-    add("light_mask2", [] { return softDisc(256, 0.3); });
+    add("hl_mask", lampLight);
+    add("light_mask2", [] { return ditheredTo4444(softDisc(256, 0.2), Dither::Scattered); });
     add("alphamask", foregroundWindow);
     add("hero_glow03", auraGlow);
-    add("flower_glow01", smallGlow);
+    add("flower_glow01", mote);
     add("halo01", haloRing);
     add("hero_glow07", [] { return shockwave(192, 0.35, 0.36); });
     add("magnet06", [] { return shockwave(256, 0.3, 1); });

@@ -64,7 +64,7 @@ void drawBody(Canvas& canvas, const KivoPose& pose)
                                       {0.5, lit(palette::cream, pose)},
                                       {0.82, lit(palette::gold.lighter(0.2), pose)},
                                       {1, lit(palette::amber, pose)}});
-    canvas.stroke(bodyShape(), Brush::vertical(-18, -10, {{0, edge.faded(0)}, {1, lit(edge, pose).faded(0.7)}}), 1.3);
+    canvas.stroke(bodyShape(), Brush::vertical(-18, -10, {{0, edge.faded(0)}, {1, lit(edge, pose).faded(0.9)}}), 1.7);
     canvas.fill(bodyShape(), skin);
 }
 
