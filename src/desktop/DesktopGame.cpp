@@ -10,6 +10,7 @@
 #include "engine/render/CountingBackend.h"
 #include "engine/render/GlBackend.h"
 #include "frame/SpriteManager.h"
+#include "frame/host/HostRequests.h"
 #include "scene/GameLayer.h"
 #include "scene/hud/GameHUD.h"
 #include "ui/screens/LoadingScene.h"
@@ -136,7 +137,7 @@ void DesktopGame::showWaitingMovie()
     if (!path)
         return;
     if (!m_options.headless) {
-        playMovie(*path, *m_window, *m_renderBackend);
+        playMovie(*path, HostRequests::shared().getKivoMusicVolume(), *m_window, *m_renderBackend);
         catchUp();
     }
     m_runtime.videoFinished();

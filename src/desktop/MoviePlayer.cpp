@@ -12,6 +12,7 @@ extern "C" {
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 #include <utility>
 
 namespace kivo {
@@ -21,7 +22,7 @@ namespace {
 /// Keeps a sound device of its own supplied with a movie's sound; silent if either is lacking.
 class Soundtrack final {
 public:
-    explicit Soundtrack(const std::string& path) : m_stream(path, AVMEDIA_TYPE_AUDIO)
+    Soundtrack(const std::string& path, float volume) : m_stream(path, AVMEDIA_TYPE_AUDIO), m_volume(volume)
     {
         SDL_AudioSpec format = {};
         format.freq = SAMPLE_RATE;
@@ -58,20 +59,26 @@ private:
         av_channel_layout_default(&converted->ch_layout, CHANNELS);
         converted->sample_rate = SAMPLE_RATE;
         converted->format = AV_SAMPLE_FMT_S16;
-        return swr_convert_frame(m_converter.get(), converted.get(), &decoded) >= 0 &&
-               SDL_QueueAudio(m_device, converted->data[0],
-                              static_cast<Uint32>(converted->nb_samples) * BYTES_PER_SAMPLE) == 0;
+        if (swr_convert_frame(m_converter.get(), converted.get(), &decoded) < 0)
+            return false;
+
+        const std::span samples(reinterpret_cast<std::int16_t*>(converted->data[0]),
+                                static_cast<std::size_t>(converted->nb_samples) * CHANNELS);
+        for (std::int16_t& sample : samples)
+            sample = static_cast<std::int16_t>(sample * m_volume);
+        return SDL_QueueAudio(m_device, samples.data(), static_cast<Uint32>(samples.size_bytes())) == 0;
     }
 
     MediaStream m_stream;
+    float m_volume;
     MediaPointer<SwrContext, swr_free> m_converter{swr_alloc()};
     SDL_AudioDeviceID m_device = 0;
 };
 
 class MoviePlayer final {
 public:
-    MoviePlayer(const std::string& path, const Window& window, RenderBackend& backend)
-        : m_pictures(path, AVMEDIA_TYPE_VIDEO), m_sound(path), m_window(window), m_backend(backend)
+    MoviePlayer(const std::string& path, float volume, const Window& window, RenderBackend& backend)
+        : m_pictures(path, AVMEDIA_TYPE_VIDEO), m_sound(path, volume), m_window(window), m_backend(backend)
     {
     }
 
@@ -170,9 +177,9 @@ private:
 
 } // namespace
 
-void playMovie(const std::string& path, const Window& window, RenderBackend& backend)
+void playMovie(const std::string& path, float volume, const Window& window, RenderBackend& backend)
 {
-    if (!MoviePlayer(path, window, backend).play())
+    if (!MoviePlayer(path, volume, window, backend).play())
         reportBadFile(path);
 }
 

@@ -21,9 +21,10 @@ constexpr int VOICES = 32;
 constexpr int ALL_VOICES = -1;
 constexpr int FOREVER = -1;
 
+/// The mixer's steps are coarse: what would round down to silence gets the lowest of them.
 int toMixerVolume(float volume)
 {
-    return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME)) : 0;
+    return volume > 0 ? std::max(static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME)), 1) : 0;
 }
 
 class MixerAudio final : public AudioBackend {
