@@ -1,5 +1,7 @@
 #include "desktop/Options.h"
 
+#include "frame/Constants.h"
+
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -62,7 +64,7 @@ std::optional<Options> Options::parse(int argc, const char* const* argv)
     app.add_option("--geometry", geometry, "The window's size (default: 1280x720)")->type_name("WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     app.option_defaults()->group("For tests and bug reports");
-    app.add_option("--level", options.level, "Go straight to this level")->check(CLI::Range(1, 10));
+    app.add_option("--level", options.level, "Go straight to this level")->check(CLI::Range(1, NUM_LEVELS));
     app.add_option("--seed", seed, "Fix the random numbers");
     app.add_flag("--headless", options.headless, "No window, no sound, no waiting; movies end at once");
     app.add_flag("--no-draw", options.noDraw, "Headless, and without OpenGL");

@@ -7,17 +7,17 @@ namespace kivo {
 ForceManager* ForceManager::sharedInstance()
 {
     ForceManager& manager = sharedInstanceOf<ForceManager>();
-    manager.tuneFor(SpriteManager::sharedInstance()->getLevelNum());
+    if (manager.m_tunedLevel != SpriteManager::sharedInstance()->getLevelNum())
+        manager.init();
     return &manager;
 }
 
-void ForceManager::tuneFor(int level)
+bool ForceManager::init()
 {
-    if (m_tunedLevel == level)
-        return;
-    m_tunedLevel = level;
-    m_coilRelease = level == 4 ? FIXCOEFF_COILRELEASE : 1.0f;
-    m_propulsorRelease = level == 9 ? FC_G * 4 : FIXCOEFF_PROPULSOR_RELEASE;
+    m_tunedLevel = SpriteManager::sharedInstance()->getLevelNum();
+    m_coilRelease = m_tunedLevel == 4 ? FIXCOEFF_COILRELEASE : 1.0f;
+    m_propulsorRelease = m_tunedLevel == 9 ? FC_G * 4 : FIXCOEFF_PROPULSOR_RELEASE;
+    return true;
 }
 
 } // namespace kivo

@@ -19,11 +19,15 @@ void AsyncImageLoader::reset()
     m_images.clear();
     m_current = 0;
     m_isLoadingTextures = false;
+    m_willSafeStop = false;
+    m_willAsyncLoad = true;
 }
 
 void AsyncImageLoader::safeReset()
 {
-    if (!m_isLoadingTextures)
+    if (m_isLoadingTextures)
+        m_willSafeStop = true;
+    else
         reset();
 }
 
@@ -34,15 +38,15 @@ void AsyncImageLoader::startLoadingImages()
     TextureCache& cache = TextureCache::shared();
 
     // The format goes with the request, so it need not stay in force while the image is on its way.
-    cache.setDefaultPixelFormat(image.pixelFormat);
+    cache.setDefaultPixelFormat(image.getTexture2DPixelFormat());
     if (m_willAsyncLoad) {
-        cache.addImageAsync(image.fileName, [loader = Weak(this), run = m_run](Texture* texture) {
+        cache.addImageAsync(image.getFileName(), [loader = Weak(this), run = m_run](Texture* texture) {
             if (loader)
                 loader->localTextureDidLoadTexture(texture, run);
         });
         cache.setDefaultPixelFormat(PixelFormat::RGBA8888);
     } else {
-        Texture* texture = cache.addImage(image.fileName);
+        Texture* texture = cache.addImage(image.getFileName());
         cache.setDefaultPixelFormat(PixelFormat::RGBA8888);
         localTextureDidLoadTexture(texture, m_run);
     }
@@ -50,7 +54,7 @@ void AsyncImageLoader::startLoadingImages()
 
 void AsyncImageLoader::localTextureDidLoadTexture(Texture* texture, unsigned run)
 {
-    if (m_shouldStop || run != m_run)
+    if (m_shouldStop || run != m_run || m_current >= m_images.size())
         return;
 
     report(m_images[m_current], texture);
@@ -61,19 +65,20 @@ void AsyncImageLoader::localTextureDidLoadTexture(Texture* texture, unsigned run
         startLoadingImages();
     } else {
         m_isLoadingTextures = false;
-        m_manager.arrayImageInfoDidExhaust();
+        m_manager->arrayImageInfoDidExhaust();
     }
 }
 
 void AsyncImageLoader::report(ImageInfo image, Texture* texture)
 {
-    if (image.delegate && texture)
-        image.delegate->textureDidLoadSingleTexture(texture, image.tag);
-    else if (image.delegate)
-        image.delegate->textureDidEncounterError(image.fileName, image.tag);
+    AsyncImageLoaderDelegate* delegate = image.getDelegate();
+    if (delegate && texture)
+        delegate->textureDidLoadSingleTexture(texture, image.getTag());
+    else if (delegate)
+        delegate->textureDidEncounterError(image.getFileName(), image.getTag());
 
     if (!texture)
-        m_manager.imageFileDidEncounterError(image.fileName);
+        m_manager->imageFileDidEncounterError(image.getFileName());
 }
 
 } // namespace kivo

@@ -1,20 +1,10 @@
 #pragma once
 
-#include "frame/streaming/AsyncImageLoaderDelegate.h"
+#include "frame/streaming/ImageInfo.h"
 
 namespace kivo {
 
 class ImageGroup;
-
-/// One queued image.
-struct ImageInfo {
-    /// Already mapped into the assets folder.
-    std::string fileName = {};
-    int priority = 0;
-    int tag = 0;
-    Weak<AsyncImageLoaderDelegate> delegate = {};
-    PixelFormat pixelFormat = PixelFormat::RGBA8888;
-};
 
 /// What a loader and the image groups tell their owner.
 class AsyncImageLoaderManagerDelegate {
@@ -30,15 +20,26 @@ public:
 /// Works through one run of images, strictly in order and with one request under way at a time.
 class AsyncImageLoader final : public Object {
 public:
-    explicit AsyncImageLoader(AsyncImageLoaderManagerDelegate& manager) : m_manager(manager) {}
+    explicit AsyncImageLoader(AsyncImageLoaderManagerDelegate& manager) : m_manager(&manager) {}
 
     void loadImagesWithArrayImageInfo(std::vector<ImageInfo> images, bool async);
     /// Abandons the run; what it has already requested is dropped on arrival.
     void reset();
-    /// Resets, unless a run is under way.
+    /// Resets, unless a run is under way: then the wish is only noted.
     void safeReset();
 
+    const std::vector<ImageInfo>& getArrayImageInfo() const { return m_images; }
+    void setArrayImageInfo(std::vector<ImageInfo> images) { m_images = std::move(images); }
+    std::size_t getIndexCurrentLoaded() const { return m_current; }
+    void setIndexCurrentLoaded(std::size_t index) { m_current = index; }
     bool getIsLoadingTextures() const { return m_isLoadingTextures; }
+    void setIsLoadingTextures(bool loading) { m_isLoadingTextures = loading; }
+    bool getWillSafeStop() const { return m_willSafeStop; }
+    void setWillSafeStop(bool stop) { m_willSafeStop = stop; }
+    bool getWillAsyncLoad() const { return m_willAsyncLoad; }
+    void setWillAsyncLoad(bool async) { m_willAsyncLoad = async; }
+    AsyncImageLoaderManagerDelegate& getManager() const { return *m_manager; }
+    void setManager(AsyncImageLoaderManagerDelegate& manager) { m_manager = &manager; }
     /// While set, arrivals are ignored and the run stands still.
     bool getShouldStop() const { return m_shouldStop; }
     void setShouldStop(bool stop) { m_shouldStop = stop; }
@@ -48,12 +49,13 @@ private:
     void localTextureDidLoadTexture(Texture* texture, unsigned run);
     void report(ImageInfo image, Texture* texture);
 
-    AsyncImageLoaderManagerDelegate& m_manager;
+    AsyncImageLoaderManagerDelegate* m_manager;
     std::vector<ImageInfo> m_images;
     std::size_t m_current = 0;
     /// Tells the arrivals of this run from those of abandoned ones.
     unsigned m_run = 0;
     bool m_isLoadingTextures = false;
+    bool m_willSafeStop = false;
     bool m_willAsyncLoad = true;
     bool m_shouldStop = false;
 };

@@ -10,18 +10,18 @@ void AsyncImageLoaderManager::addImageToQueue(const std::string& name, int prior
 {
     if (m_queue.size() >= QUEUE_LIMIT)
         return;
-    std::string path = ResourceUtil::getFile(name);
+    const std::string path = ResourceUtil::getFile(name);
     if (admits(path, dedupe))
-        m_queue.push_back({std::move(path), priority, tag, delegate, format});
+        m_queue.push_back(ImageInfo::create(path, priority, tag, delegate, format));
 }
 
 void AsyncImageLoaderManager::overrideMaxAddImageToQueue(const std::string& name, int priority, int tag,
                                                          AsyncImageLoaderDelegate* delegate, bool dedupe)
 {
-    std::string path = ResourceUtil::getFile(name);
+    const std::string path = ResourceUtil::getFile(name);
     if (admits(path, dedupe)) {
         const auto place = priority == PRIORITY_FRONT ? m_queue.begin() : m_queue.end();
-        m_queue.insert(place, {std::move(path), priority, tag, delegate});
+        m_queue.insert(place, ImageInfo::create(path, priority, tag, delegate));
     }
 }
 
@@ -33,7 +33,7 @@ bool AsyncImageLoaderManager::admits(const std::string& path, bool dedupe)
 void AsyncImageLoaderManager::addImageGroup(const std::vector<std::string>& names, AsyncImageLoaderDelegate* delegate,
                                             const std::string& key, int priority)
 {
-    ImageGroup* group = m_imageGroups.emplace_back(makeRef<ImageGroup>(names, delegate, key));
+    ImageGroup* group = m_imageGroups.emplace_back(ImageGroup::create(names, delegate, key));
     group->setManager(this);
     int tag = 0;
     for (const std::string& name : names)

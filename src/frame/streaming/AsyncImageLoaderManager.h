@@ -32,6 +32,7 @@ public:
     void commenceLoadingImagesAsync(bool async);
     /// Called at the end of every run while its target lives, until it is cleared with two nulls.
     void setDidFinishCallback(std::function<void()> callback, Object* target);
+    const std::function<void()>& getDidFinishCallback() const { return m_didFinishCallback; }
 
     void firstTimeLoading() { m_loader.setShouldStop(false); }
     void safeResetManager() { m_loader.setShouldStop(true); }

@@ -2,6 +2,15 @@
 
 namespace kivo {
 
+bool ImageGroup::initWithArrayFileName(std::vector<std::string> names, AsyncImageLoaderDelegate* delegate,
+                                       std::string key)
+{
+    m_names = std::move(names);
+    m_delegate = delegate;
+    m_key = std::move(key);
+    return true;
+}
+
 void ImageGroup::textureDidLoadSingleTexture(Texture* texture, int /*tag*/)
 {
     m_textures.emplace_back(texture);

@@ -7,14 +7,20 @@ namespace kivo {
 /// Collects the textures of several queued images, and reports them together once all have arrived.
 class ImageGroup final : public Object, public AsyncImageLoaderDelegate {
 public:
-    ImageGroup(std::vector<std::string> names, AsyncImageLoaderDelegate* delegate, std::string key)
-        : m_names(std::move(names)), m_key(std::move(key)), m_delegate(delegate)
+    static ImageGroup* create(const std::vector<std::string>& names, AsyncImageLoaderDelegate* delegate,
+                              const std::string& key)
     {
+        return make<ImageGroup>(&ImageGroup::initWithArrayFileName, names, delegate, key);
     }
+
+    bool initWithArrayFileName(std::vector<std::string> names, AsyncImageLoaderDelegate* delegate, std::string key);
 
     const std::vector<std::string>& getArrayFileName() const { return m_names; }
     const std::string& getKey() const { return m_key; }
     const std::vector<Ref<Texture>>& getArrayTexture() const { return m_textures; }
+    AsyncImageLoaderDelegate* getDelegate() const { return m_delegate; }
+    void setDelegate(AsyncImageLoaderDelegate* delegate) { m_delegate = delegate; }
+    AsyncImageLoaderManagerDelegate* getManager() const { return m_manager; }
     void setManager(AsyncImageLoaderManagerDelegate* manager) { m_manager = manager; }
 
     void textureDidLoadSingleTexture(Texture* texture, int tag) override;
@@ -28,11 +34,18 @@ private:
 };
 
 /// Groups that share a priority; sorting puts the highest first.
-struct ArrayImageGroup {
-    int priority = 0;
-    std::vector<ImageGroup> groups = {};
+class ArrayImageGroup final {
+public:
+    int getPriority() const { return m_priority; }
+    void setPriority(int priority) { m_priority = priority; }
+    const std::vector<ImageGroup>& getArrayImageGroup() const { return m_groups; }
+    void setArrayImageGroup(std::vector<ImageGroup> groups) { m_groups = std::move(groups); }
 
-    bool operator<(const ArrayImageGroup& other) const { return priority > other.priority; }
+    bool operator<(const ArrayImageGroup& other) const { return m_priority > other.m_priority; }
+
+private:
+    int m_priority = 0;
+    std::vector<ImageGroup> m_groups;
 };
 
 } // namespace kivo
