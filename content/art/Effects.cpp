@@ -41,7 +41,7 @@ Canvas lampLight()
 Canvas mote()
 {
     return roundLight(32,
-                      [](double r) { return std::max(smoothRamp(0.42, 0.05, r), 0.3 * std::pow(ramp(1, 0, r), 2)); });
+                      [](double r) { return std::max(smoothRamp(0.34, 0.05, r), 0.3 * std::pow(ramp(1, 0, r), 2)); });
 }
 
 /// Sharp on the outside with a wake on the inside.

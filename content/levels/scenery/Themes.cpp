@@ -112,15 +112,15 @@ Theme chase()
 Theme desert()
 {
     return {
-        .sky = {.gradient = {{0.42, rgb(0xfff0f0)}, {0.66, rgb(0xd4b4e4)}, {1, rgb(0x7c6cc4)}},
+        .sky = {.gradient = {{0.42, rgb(0xf0bcc8)}, {0.66, rgb(0xbc98dc)}, {1, rgb(0x7c6cc4)}},
                 .light = rgb(0xffffff),
                 .orb = Sky::Orb::Sun,
                 .orbAt = {-12, 11},
                 .orbRadius = 4.2,
                 .hasStars = true,
                 .clouds = rgb(0xffffff, 0.65)},
-        .far = {{Mesas, 28, rgb(0xa890ac), rgb(0xf4dcd8)}},
-        .middle = {{Dunes, 23, rgb(0xe0a890), rgb(0xf7dcc4)}, {Dunes, 19, rgb(0xcc8870), rgb(0xebbf9c)}},
+        .far = {{Mesas, 28, rgb(0x9880a8), rgb(0xe0b4bc)}},
+        .middle = {{Dunes, 23, rgb(0xd89880), rgb(0xe8b8a0)}, {Dunes, 19, rgb(0xc07c68), rgb(0xdca484)}},
         .near = {{Hills, 13, rgb(0x9c5c58), rgb(0xcf9480), {{Cactus, Cactus, Column, Boulder}, 11, 14}}},
         .stone = {Strata, rgb(0x84494f), rgb(0x271428), rgb(0xffe2b0), rgb(0x9a6670)},
         .cover = {rgb(0xffe2b0), rgb(0xdc9f72), 1.2},
@@ -231,16 +231,16 @@ Theme stormTower()
 Theme paleWorld()
 {
     return {
-        .sky = {.gradient = {{0.15, rgb(0xfff4f0)}, {0.55, rgb(0xf6f2fa)}, {1, rgb(0xcfcbec)}},
+        .sky = {.gradient = {{0.15, rgb(0xf4d4e4)}, {0.55, rgb(0xccc2f2)}, {1, rgb(0xa09ce4)}},
                 .light = rgb(0xffffff),
                 .orb = Sky::Orb::Eclipse,
                 .orbAt = {15, 10},
                 .orbRadius = 5,
                 .clouds = rgb(0xffffff, 0.9)},
-        .far = {{Islands, 5, rgb(0xd6d0ea), rgb(0xefe8f2), {{DeadTree, Column}, 2.6, 3}},
-                {Clouds, 12, rgb(0xffffff), rgb(0xefe6f2)}},
-        .middle = {{Islands, 10, rgb(0xbab2da), rgb(0xdcd4ea), {{DeadTree, Column, Tree}, 6, 5}}},
-        .near = {{Clouds, 9, rgb(0xf4f0fa), rgb(0xc9c0e2)}},
+        .far = {{Islands, 5, rgb(0xb0a6e0), rgb(0xd4c6ec), {{DeadTree, Column}, 2.6, 3}},
+                {Clouds, 12, rgb(0xf8ecfc), rgb(0xdcc8ec)}},
+        .middle = {{Islands, 10, rgb(0x9488cc), rgb(0xbcaee0), {{DeadTree, Column, Tree}, 6, 5}}},
+        .near = {{Clouds, 9, rgb(0xe4dcf8), rgb(0xb0a4dc)}},
         .stone = {Shards, rgb(0x4a4270), rgb(0x141026), rgb(0xffffff), rgb(0x9990bc)},
         .cover = {rgb(0xffffff), rgb(0xb4aad8), 0.9, 0.9},
         .water = rgb(0x6aa8e0),
