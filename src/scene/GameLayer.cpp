@@ -84,6 +84,7 @@ void GameLayer::update(float dt)
     aimCamera();
     GameCamera::sharedCamera()->updateCam(dt);
     moveWithCamera(dt);
+    updateParallax();
     streamTextures();
     cullObjects();
 }
@@ -127,8 +128,12 @@ void GameLayer::moveWithCamera(float dt)
         m_lightings->updateLightShade(dt);
         m_lightings->setPosition(camera->getPosition());
     }
+}
+
+void GameLayer::updateParallax()
+{
     if (m_levelNumber == 4)
-        GameBackground::wrapChaseScenery(camera->getPosition().x);
+        GameBackground::wrapChaseScenery(GameCamera::sharedCamera()->getPosition().x);
 }
 
 void GameLayer::streamTextures()

@@ -76,6 +76,15 @@ public:
     WaterHighlights* getWaterHighlights() const { return m_waterHighlights; }
     /// Null until late in the build.
     ButtonControls* getControls() const { return m_controls; }
+
+    // The build makes all of these itself (extras/GameLayerSetters.cpp)
+    void setGameLevelData(GameLevelData* data);
+    void setParallaxNode(GameBackground* background);
+    void setInGameLayer(Node* layer);
+    void setLightsLayer(LightsLayer* layer);
+    void setForeGroundLayer(Node* layer);
+    void setLightedForeGround(LightedForeGround* foreground);
+    void setLightings(GameLightings* lightings);
     /// Hangs the registry's layer of that key, if there is one, under `parent`.
     void includeInNode(Node* parent, std::string_view key, int zOrder = 0);
 
@@ -114,6 +123,7 @@ public:
     /// Lifts the darkness if they are.
     bool checkIsFlowersAllOn();
     int getNumFirefliesConsecutive() const { return m_numFirefliesConsecutive; }
+    void setNumFirefliesConsecutive(int count) { m_numFirefliesConsecutive = count; }
 
     // Gestures that others end or ask about (GameLayerGestures.cpp)
 
@@ -129,6 +139,7 @@ private:
     void keepHeroInBounds();
     void aimCamera();
     void moveWithCamera(float dt);
+    void updateParallax();
     void streamTextures();
     void initialTextureDidFinishLoading();
     void cullObjects();

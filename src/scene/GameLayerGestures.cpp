@@ -90,7 +90,7 @@ void GameLayer::reachForAnyMagnet()
 {
     m_hero->setIsReadyToAttact(true);
     m_hero->setExcemptCoil(nullptr);
-    m_hero->setTargetMagnet(nullptr);
+    m_hero->dropTargetMagnet();
     m_hero->setTargetCoil(nullptr);
     m_hero->resetLastMagnet();
 }

@@ -282,4 +282,18 @@ TEST_F(ControlsTest, TheOptionalButtonsTellAPressFromAHold)
     EXPECT_EQ(releases, 1);
 }
 
+TEST_F(ControlsTest, ATapInMidAirGivesUpTheMagnetThatWasAimedAt)
+{
+    enter(LevelFixture().ground(-90, 90).magnet({.at = {25, 60}}));
+    teleport(units(0, 60));
+    run(0.1f);
+    ASSERT_EQ(hero().getState(), HeroState::InAir);
+    hero().setTargetMagnet(&listed<Magnet>(MAGNETS_KEY));
+    ASSERT_NE(hero().getTargetMagnet(), nullptr);
+
+    downAt(hero().getPosition());
+
+    EXPECT_EQ(hero().getTargetMagnet(), nullptr);
+}
+
 } // namespace kivo::test

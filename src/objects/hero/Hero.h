@@ -105,6 +105,7 @@ public:
 
     /// Null changes nothing.
     void setTargetMagnet(Magnet* magnet);
+    void dropTargetMagnet();
     Magnet* getTargetMagnet() const { return m_targetMagnet; }
     /// Null clears the target.
     void setTargetCoil(Coil* coil);
@@ -265,7 +266,6 @@ private:
     void snapToPropulsor(Propulsor* cannon);
     void snapSettings();
     void updateUnSnap();
-    void dropTargetMagnet();
     void dropAttachments();
 
     // HeroShots.cpp

@@ -39,6 +39,17 @@ bool DoorParticleSystem::initWithTotalParticles(int totalParticles)
     return true;
 }
 
+void DoorParticleSystem::setParticles(std::vector<DParticle> particles)
+{
+    m_particles = std::move(particles);
+    m_active = 0;
+}
+
+void DoorParticleSystem::setActive(int count)
+{
+    m_active = static_cast<std::size_t>(std::clamp(count, 0, getTotalParticles()));
+}
+
 void DoorParticleSystem::resetParticles()
 {
     m_emitCounter = 0;

@@ -36,9 +36,17 @@ public:
 
     std::vector<DParticle>& getParticles() { return m_particles; }
     int getTotalParticles() const { return static_cast<int>(m_particles.size()); }
+    /// Both start the emission over; `resetParticles` then makes the sprites match.
+    void setParticles(std::vector<DParticle> particles);
+    void setTotalParticles(int count) { initWithTotalParticles(count); }
     /// How many particles have been emitted so far.
     int getActive() const { return static_cast<int>(m_active); }
+    void setActive(int count);
     float getEmitCounter() const { return m_emitCounter; }
+    void setEmitCounter(float seconds) { m_emitCounter = seconds; }
+    /// For the owner; the stream keeps no clock.
+    float getElapsed() const { return m_elapsed; }
+    void setElapsed(float seconds) { m_elapsed = seconds; }
     SpriteBatch* getBatch() const { return m_batch; }
 
     ColorF getStartColor() const { return m_startColor; }
@@ -73,6 +81,7 @@ private:
     float m_parSize = 0;
     float m_emissionSpeed = 0;
     float m_emitCounter = 0;
+    float m_elapsed = 0;
     std::size_t m_active = 0;
     Ref<SpriteBatch> m_batch;
     /// One for each particle, or none if the picture is missing.

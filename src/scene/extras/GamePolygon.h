@@ -19,6 +19,8 @@ public:
     }
 
     PolygonData* getData() const { return m_data; }
+    void setData(PolygonData* data) { m_data = data; }
+    void updatePolygon(float /*dt*/) {}
 
 private:
     Ref<PolygonData> m_data;
@@ -34,14 +36,26 @@ public:
 
     bool initWithArrayData(const Records<PolygonData>& records)
     {
+        setArrayPolygon(records);
+        createPolygonObjects();
+        return init();
+    }
+
+    Records<PolygonData> getArrayPolygon() const { return m_records; }
+    void setArrayPolygon(const Records<PolygonData>& records) { m_records = records; }
+
+    void createPolygonObjects()
+    {
         NodeList& polygons = SpriteManager::sharedInstance()->createArraySpriteWithKey(POLYGONS_KEY);
-        for (PolygonData* record : records) {
+        for (PolygonData* record : m_records) {
             Polygon* polygon = Polygon::create(record);
             polygons.add(polygon);
             addChild(polygon);
         }
-        return init();
     }
+
+private:
+    Records<PolygonData> m_records;
 };
 
 } // namespace kivo

@@ -96,6 +96,11 @@ void GameHUD::setCurrentLivesAt(int lives)
     m_lifeOrbs->show(lives);
 }
 
+void GameHUD::setFirefliesLabel(FirefliesLabel* label)
+{
+    m_firefliesLabel = label;
+}
+
 int GameHUD::getCurrentFirefliesCollectedCount() const
 {
     return m_firefliesLabel->getFireflyCarrier()->getnumberOfFireflies();
@@ -104,8 +109,8 @@ int GameHUD::getCurrentFirefliesCollectedCount() const
 void GameHUD::incrementFirefliesCollectedCount()
 {
     m_firefliesLabel->getFireflyCarrier()->incrementFirefly();
-    if (levelNumber() == 2 && m_hints)
-        m_hints->tutorialCallback(TutorialType::Collect);
+    if (levelNumber() == 2)
+        tutorialCallback(TutorialType::Collect);
 }
 
 void GameHUD::decrementFirefliesCollectedCount()
@@ -210,6 +215,12 @@ void GameHUD::showTutorialWithIndex(TutorialType type)
     }
     if (m_hints)
         m_hints->show(type);
+}
+
+void GameHUD::tutorialCallback(TutorialType type)
+{
+    if (m_hints)
+        m_hints->tutorialCallback(type);
 }
 
 } // namespace kivo

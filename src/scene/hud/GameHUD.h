@@ -27,6 +27,7 @@ public:
     LifeOrbs* getLifeOrbs() const { return m_lifeOrbs; }
 
     FirefliesLabel* getFirefliesLabel() const { return m_firefliesLabel; }
+    void setFirefliesLabel(FirefliesLabel* label);
     /// Those that the hero carries now.
     int getCurrentFirefliesCollectedCount() const;
     void incrementFirefliesCollectedCount();
@@ -49,6 +50,11 @@ public:
     /// Whether the player has yet to be shown it on this level.
     bool shouldShowTutorialWithIndex(TutorialType type) const;
     void showTutorialWithIndex(TutorialType type);
+    void tutorialCallback(TutorialType type);
+
+    // The HUD has no clock, and taps on the badge go to the level's gesture handlers.
+    void setTime(float /*seconds*/) {}
+    void onPressFirefliesLabel() {}
 
 protected:
     struct Layout;

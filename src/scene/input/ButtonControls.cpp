@@ -269,17 +269,19 @@ void ButtonControls::initButtons()
     m_buttonMenu->setPosition({});
     addChild(m_buttonMenu);
 
-    const auto addButton = [this](const std::string& name, Point position) {
+    const auto addButton = [this](const std::string& name, Point position, void (ButtonControls::*onPress)()) {
         GameButton* button = GameButton::create(ResourceUtil::getFile("btn-controls-" + name + ".png"),
-                                                ResourceUtil::getFile("btn-controls-" + name + "-clicked.png"));
+                                                ResourceUtil::getFile("btn-controls-" + name + "-clicked.png"),
+                                                [this, onPress](auto&&...) { (this->*onPress)(); });
         button->setOpacity(70);
         button->setScale(1.5f);
         button->setPosition(position);
         m_buttonMenu->addChild(button);
         return button;
     };
-    m_buttons = {addButton("green", {360, 30}), addButton("red", winSize().at(1, 1) - Point{20, 20}),
-                 addButton("star", {430, 30})};
+    m_buttons = {addButton("green", {360, 30}, &ButtonControls::onButtonA),
+                 addButton("red", winSize().at(1, 1) - Point{20, 20}, &ButtonControls::onButtonB),
+                 addButton("star", {430, 30}, &ButtonControls::onButtonC)};
 }
 
 void ButtonControls::setButtonVisible(std::size_t index, bool visible)

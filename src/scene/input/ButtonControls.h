@@ -51,7 +51,9 @@ public:
     Sprite* getJoystickThumb() const { return m_joystickThumb; }
     Point getMoveXY() const;
     bool getIsJoystickFixed() const { return m_isJoystickFixed; }
+    void setIsJoystickFixed(bool fixed) { m_isJoystickFixed = fixed; }
     bool getIsControlSchemeLeftMovement() const { return m_isControlSchemeLeftMovement; }
+    void setIsControlSchemeLeftMovement(bool left) { m_isControlSchemeLeftMovement = left; }
     /// Touched comes first; started follows once the driven group has heard of the touch.
     bool getIsJoystickTouched() const { return m_isJoystickTouched; }
     void setIsJoystickTouched(bool touched) { m_isJoystickTouched = touched; }
@@ -59,6 +61,9 @@ public:
     void setIsJoystickStarted(bool started) { m_isJoystickStarted = started; }
     /// 1 once the joystick has been used.
     int getStat() const { return m_stat; }
+    Point getTouchXY() const { return m_touchXY; }
+    void setTouchXY(Point point) { m_touchXY = point; }
+    void onJoystick() {}
 
     // Three buttons, which the game does without
 
@@ -69,6 +74,9 @@ public:
     void hideAllButton();
     GameButton::Status checkButtonStat(std::size_t index) const;
     void setCallbackBtn(std::size_t index, GameButton::Status status, std::function<void()> callback);
+    void onButtonA() {}
+    void onButtonB() {}
+    void onButtonC() {}
 
 private:
     TouchCallbackResult onPointShowJoystick(const TouchPosition& touch);
@@ -93,6 +101,7 @@ private:
     std::array<Ref<GameButton>, 3> m_buttons;
     TouchGroupTag m_drivenGroup = TouchGroupTag::None;
     int m_stat = 0;
+    Point m_touchXY;
     bool m_joystickEnabled = false;
     bool m_isJoystickFixed = false;
     bool m_isControlSchemeLeftMovement = true;

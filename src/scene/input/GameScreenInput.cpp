@@ -185,7 +185,7 @@ void GameScreenInput::touchesEnded(TouchSet touches)
         if (isHoldTouch(*touch))
             releaseHold();
         releaseClaimed(*touch);
-        dropClaims(*touch);
+        removeTouchObj(*touch);
         releaseFree(*touch);
     }
 }
@@ -207,7 +207,7 @@ void GameScreenInput::releaseClaimed(const Touch& touch)
     }
 }
 
-void GameScreenInput::dropClaims(const Touch& touch)
+void GameScreenInput::removeTouchObj(const Touch& touch)
 {
     std::erase_if(m_claims, [&](const TouchObject& claim) { return claim.touch == &touch; });
     for (const auto& [type, callbacks] : m_callbacks) {

@@ -75,7 +75,7 @@ private:
     void releaseHold();
     void releaseClaimed(const Touch& touch);
     void releaseFree(const Touch& touch);
-    void dropClaims(const Touch& touch);
+    void removeTouchObj(const Touch& touch);
 
     std::map<TouchCallbackType, Callbacks> m_callbacks;
     std::vector<TouchObject> m_claims;

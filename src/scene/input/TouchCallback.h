@@ -37,17 +37,24 @@ public:
     TouchCallback(GestureHandler handler, TouchGroupTag group) : m_handler(std::move(handler)), m_group(group) {}
 
     TouchGroupTag getGroupTag() const { return m_group; }
+    void setgroupTag(TouchGroupTag group) { m_group = group; }
+    /// An empty handler answers nothing.
+    void setTarget(GestureHandler handler) { m_handler = std::move(handler); }
     /// The touch that it has claimed; while it has one, it is offered no other.
     Touch* getTouch() const { return m_touch; }
     void setTouch(Touch* touch) { m_touch = touch; }
 
     /// What the handler is given. Whatever is not set anew stays as it was for the last call.
     TouchPosition& gesture() { return m_gesture; }
+    Point getStartPos() const { return m_gesture.getStartPosition(); }
     void setStartPos(Point point) { m_gesture.setStartPosition(point); }
+    Point getCurrentPos() const { return m_gesture.getCurrentPosition(); }
     void setCurrentPos(Point point) { m_gesture.setCurrentPosition(point); }
+    Point getPreviousPos() const { return m_gesture.getPreviousPosition(); }
     void setPreviousPos(Point point) { m_gesture.setPreviousPosition(point); }
 
     TouchCallbackResult performCallback();
+    TouchCallbackResult performCallbackWithArg(int /*unused*/) { return performCallback(); }
 
 private:
     GestureHandler m_handler;

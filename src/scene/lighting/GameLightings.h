@@ -35,6 +35,9 @@ public:
 
     void updateLightShade(float dt);
     Color4 getShadeColor() const;
+    /// The plain shade, which is drawn only into the picture.
+    ColorLayer* getDarkness() const { return m_darkness; }
+    void setDarkness(Ref<ColorLayer> darkness) { m_darkness = std::move(darkness); }
 
     /// Draws the lights into the picture that is open.
     void renderLights();

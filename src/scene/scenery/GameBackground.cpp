@@ -161,13 +161,18 @@ PixelFormat GameBackground::getPixelFormatForLevel(int level, std::string_view i
 
 bool GameBackground::initWithArrayData(const Records& records)
 {
+    createBackgroundObjects(records);
+    SpriteManager::sharedInstance()->registerNodeForForceCleanup(this);
+    return init();
+}
+
+void GameBackground::createBackgroundObjects(const Records& records)
+{
     SpriteManager* registry = SpriteManager::sharedInstance();
     registry->createArraySpriteWithKey(CAVE_BACKGROUND);
     registry->createArraySpriteWithKey(GAME_BACKGROUND_KEY);
     for (int index = 0; index < std::ssize(records); ++index)
         addLayer(*records[index], registry->getLevelNum(), index);
-    registry->registerNodeForForceCleanup(this);
-    return init();
 }
 
 void GameBackground::addLayer(const GridBackgroundData& record, int level, int index)

@@ -34,6 +34,7 @@ public:
     void addStaticChild(Node* node, float depth);
 
 private:
+    void createBackgroundObjects(const Records& records);
     void addLayer(const GridBackgroundData& record, int level, int index);
     void place(GridSprite* image, Point position, float depth, Point moveFactor);
 

@@ -31,6 +31,8 @@ bool GridSprite::initWithNumberOfRows(int rows, int columns, int width, int heig
         m_columns = columns;
         m_width = width;
         m_height = height;
+        m_originX = -width / 2;
+        m_originY = height / 2;
         m_tiles.resize(getTotalNumberOfSprites());
     }
     return init();
@@ -66,9 +68,7 @@ Point GridSprite::offsetOfCell(int cell) const
 
 Point GridSprite::getSpritePositionAtIndex(int cell) const
 {
-    const int left = -m_width / 2;
-    const int top = m_height / 2;
-    return Point{static_cast<float>(left), static_cast<float>(top)} + offsetOfCell(cell);
+    return Point{static_cast<float>(m_originX), static_cast<float>(m_originY)} + offsetOfCell(cell);
 }
 
 Sprite* GridSprite::addTile(int cell, Texture* texture, Point corner)
@@ -139,8 +139,8 @@ void GridSprite::textureDidLoadSingleTexture(Texture* texture, int cell)
 
     Sprite* tile = addTile(cell, texture, getSpritePositionAtIndex(cell));
     tile->setZOrder(1);
-    if (m_onLoadBlend) {
-        tile->setBlendFunc(*m_onLoadBlend);
+    if (m_usesOnLoadBlend) {
+        tile->setBlendFunc(m_onLoadBlend);
         tile->setColor(ON_LOAD_TINT);
     }
 }

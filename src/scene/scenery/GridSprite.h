@@ -4,8 +4,6 @@
 #include "frame/NodePauseResume.h"
 #include "frame/streaming/AsyncImageLoaderDelegate.h"
 
-#include <optional>
-
 namespace kivo {
 
 /// A large picture, centred on the node and cut into tiles that are files of their own. The tiles are either all made
@@ -44,7 +42,14 @@ public:
     int getNumberOfColumns() const { return m_columns; }
     int getTotalNumberOfSprites() const { return m_rows * m_columns; }
     int getWidth() const { return m_width; }
+    void setWidth(int pixels) { m_width = pixels; }
     int getHeight() const { return m_height; }
+    void setHeight(int pixels) { m_height = pixels; }
+    /// The top-left corner of the streamed tiles.
+    int getOriginPointX() const { return m_originX; }
+    void setOriginPointX(int x) { m_originX = x; }
+    int getOriginPointY() const { return m_originY; }
+    void setOriginPointY(int y) { m_originY = y; }
 
     // These reach only the tiles that are loaded at the moment.
     BlendFunc getBlendFunc() const { return m_blend; }
@@ -53,8 +58,11 @@ public:
     void setOpacity(std::uint8_t opacity);
     void setChildrenScale(float scale);
 
-    /// Tiles that are streamed in from now on get this blending, and an ochre tint.
-    void setOnLoadBlendFunc(std::optional<BlendFunc> blend) { m_onLoadBlend = blend; }
+    /// While this is on, tiles that are streamed in get the on-load blending and an ochre tint.
+    bool getbUsesOnLoadBlendFunc() const { return m_usesOnLoadBlend; }
+    void setbUsesOnLoadBlendFunc(bool uses) { m_usesOnLoadBlend = uses; }
+    BlendFunc getOnLoadBlendFunc() const { return m_onLoadBlend; }
+    void setOnLoadBlendFunc(BlendFunc blend) { m_onLoadBlend = blend; }
     PixelFormat getTexture2DPixelFormat() const { return m_pixelFormat; }
     void setTexture2DPixelFormat(PixelFormat format) { m_pixelFormat = format; }
     const std::string& getTextureKey() const { return m_textureKey; }
@@ -63,6 +71,13 @@ public:
     /// Puts a stand-in of the picture's size into the level's foreground layer.
     void initWaterHighlight();
     Node* getNodeWaterHighlight() const { return m_nodeWaterHighlight; }
+    void setNodeWaterHighlight(Node* node) { m_nodeWaterHighlight = node; }
+
+    // Marks for the grid's owner; the grid ignores them.
+    bool getbIsParallax() const { return m_isParallax; }
+    void setbIsParallax(bool isParallax) { m_isParallax = isParallax; }
+    bool getbIsPurged() const { return m_isPurged; }
+    void setbIsPurged(bool isPurged) { m_isPurged = isPurged; }
 
 private:
     bool isCell(int cell) const { return cell >= 0 && cell < getTotalNumberOfSprites(); }
@@ -75,11 +90,16 @@ private:
     int m_columns = 0;
     int m_width = 0;
     int m_height = 0;
+    int m_originX = 0;
+    int m_originY = 0;
     /// Empty for a tile that does not exist.
     std::vector<std::string> m_files;
     std::vector<Ref<Sprite>> m_tiles;
     BlendFunc m_blend;
-    std::optional<BlendFunc> m_onLoadBlend;
+    BlendFunc m_onLoadBlend;
+    bool m_usesOnLoadBlend = false;
+    bool m_isParallax = false;
+    bool m_isPurged = true;
     std::uint8_t m_opacity = OPAQUE;
     PixelFormat m_pixelFormat = PixelFormat::RGBA8888;
     std::string m_textureKey;
