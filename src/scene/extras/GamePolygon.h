@@ -1,7 +1,6 @@
 #pragma once
 
 #include "frame/NodePauseResume.h"
-#include "frame/SpriteManager.h"
 #include "leveldata/records/PolarizedObjectData.h"
 
 namespace kivo {
@@ -44,15 +43,7 @@ public:
     Records<PolygonData> getArrayPolygon() const { return m_records; }
     void setArrayPolygon(const Records<PolygonData>& records) { m_records = records; }
 
-    void createPolygonObjects()
-    {
-        NodeList& polygons = SpriteManager::sharedInstance()->createArraySpriteWithKey(POLYGONS_KEY);
-        for (PolygonData* record : m_records) {
-            Polygon* polygon = Polygon::create(record);
-            polygons.add(polygon);
-            addChild(polygon);
-        }
-    }
+    void createPolygonObjects();
 
 private:
     Records<PolygonData> m_records;
