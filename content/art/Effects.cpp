@@ -34,7 +34,7 @@ Canvas lampLight()
     const auto profile = [](double r) {
         return 0.72 * smoothRamp(0.78, 0.08, r) + 0.28 * std::pow(ramp(1, 0, r), 1.3);
     };
-    return ditheredTo4444(roundLight(1024, profile, palette::cream), Dither::Scattered);
+    return ditheredTo4444(roundLight(1024, profile, palette::cream), Dither::Ordered);
 }
 
 /// Hundreds of these pile up under level 9's beam, and only a small heart keeps them apart as spray.

@@ -133,8 +133,7 @@ Picture playfieldOf(const Layout& level)
 
     Picture picture;
     const Theme& theme = themeOf(level.number);
-    picture.fill(Path::polygon(level.bounds.corners()),
-                 mix(theme.middle.front().color, theme.middle.front().haze, 0.4));
+    picture.fill(Path::polygon(level.bounds.corners()), mix(theme.near.front().color, theme.near.front().haze, 0.4));
     for (Layer& layer : layers) {
         if (!layer.isParallax() && layer.name != caveCoverName)
             picture.place(std::move(layer.picture));

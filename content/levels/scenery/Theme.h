@@ -68,7 +68,8 @@ struct Cover {
 /// The look of one level.
 struct Theme {
     Sky sky;
-    // From the farthest to the nearest. Each list is one parallax layer; the farthest shares the sky's.
+    // From the farthest to the nearest. Each list is one parallax layer; the farthest shares the sky's, and
+    // the middle one may be left out.
     std::vector<Band> far;
     std::vector<Band> middle;
     std::vector<Band> near;
