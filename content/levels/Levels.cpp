@@ -77,6 +77,7 @@ void writeFiles(const Prepared& prepared, const PackFolder& folder)
     const auto& [level, layers] = prepared;
     const std::string number = std::to_string(level.number);
     std::vector<BackgroundRecord> backgrounds;
+    backgrounds.reserve(layers.size());
     for (const Layer& layer : layers)
         backgrounds.push_back(layer.record());
 
@@ -114,17 +115,17 @@ Layout LevelSource::layout() const
 void addRecipes(Recipes& recipes, const std::vector<LevelSource>& sources)
 {
     // A level is prepared once, by whichever recipe needs it first. With the "files" in front, all are done at once.
-    std::vector<Outcome> outcomes;
+    std::vector<std::pair<std::string, Outcome>> levels;
     for (const LevelSource& source : sources) {
-        const Outcome& outcome = outcomes.emplace_back(std::async(std::launch::deferred, prepare, source));
+        const Outcome outcome = std::async(std::launch::deferred, prepare, source);
+        levels.emplace_back(folderName(source.number), outcome);
         recipes.add(folderName(source.number) + "files",
                     [outcome](const PackFolder& folder) { writeFiles(outcome.get(), folder); });
     }
     for (Share share{0, 8}; share.index < share.count; ++share.index) {
-        for (std::size_t i = 0; i < sources.size(); ++i) {
-            recipes.add(
-                folderName(sources[i].number) + "tiles" + std::to_string(share.index),
-                [outcome = outcomes[i], share](const PackFolder& folder) { writeShare(outcome, share, folder); });
+        for (const auto& [name, outcome] : levels) {
+            recipes.add(name + "tiles" + std::to_string(share.index),
+                        [outcome = outcome, share](const PackFolder& folder) { writeShare(outcome, share, folder); });
         }
     }
 }

@@ -64,7 +64,7 @@ void ReleasePool::releaseLater(const Object& object)
 
 void ReleasePool::drain()
 {
-    // By index: a destructor may make further objects.
+    // NOLINTNEXTLINE(modernize-loop-convert): a destructor may make further objects.
     for (std::size_t i = 0; i < m_objects.size(); ++i)
         m_objects[i]->release();
     m_objects.clear();

@@ -145,9 +145,9 @@ void Node::cleanup()
     forEachChild(&Node::cleanup);
 }
 
-/// Also reaches the children that the operation itself adds.
 void Node::forEachChild(void (Node::*operation)())
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): the operation may add children, and is to reach those too.
     for (std::size_t i = 0; i < m_children.size(); ++i) {
         const Ref<Node> child = m_children[i];
         (child.get()->*operation)();
