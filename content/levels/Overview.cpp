@@ -156,7 +156,9 @@ void writeOverview(const Layout& level, const PackFolder& folder)
     const int down = static_cast<int>(std::ceil(all.height() / largestPage.y));
     const Point size{all.width() / across, all.height() / down};
     for (int page = 0; page < across * down; ++page) {
-        const Point corner{all.left + page % across * size.x, all.top - page / across * size.y};
+        const int column = page % across;
+        const int row = page / across;
+        const Point corner{all.left + column * size.x, all.top - row * size.y};
         const Area area{corner.x, corner.y - size.y, corner.x + size.x, corner.y};
         Canvas canvas = playfield.render(area, pixelsPerUnit);
         canvas.draw(gridOver(area).render(area, pixelsPerUnit));

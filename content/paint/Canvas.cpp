@@ -77,7 +77,7 @@ cairo_operator_t operatorOf(Blend mode)
 
 std::uint32_t premultiplied(Color color)
 {
-    const auto byte = [](double value) { return static_cast<std::uint32_t>(value * 255 + 0.5); };
+    const auto byte = [](double value) { return static_cast<std::uint32_t>(std::lround(value * 255)); };
     const double alpha = std::clamp(color.alpha, 0.0, 1.0);
     const auto channel = [&](double value) { return byte(std::clamp(value, 0.0, 1.0) * alpha); };
     return byte(alpha) << 24 | channel(color.red) << 16 | channel(color.green) << 8 | channel(color.blue);

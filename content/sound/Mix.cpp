@@ -73,6 +73,7 @@ void addReverb(Stereo& out, const Samples& send, double seconds)
     constexpr double lowestHertz = 180; // Reverb on the bass is only mud.
     std::array diffusers{Delay(0.0047), Delay(0.0083), Delay(0.0127), Delay(0.0179)};
     std::vector<Reflection> paths;
+    paths.reserve(pathSeconds.size());
     for (const double length : pathSeconds)
         paths.emplace_back(length, seconds);
 

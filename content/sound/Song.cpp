@@ -1,6 +1,6 @@
 #include "sound/Song.h"
 
-#include <ranges>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -87,11 +87,11 @@ std::vector<Step> Song::throughSection(std::string_view text) const
 Harmony Song::harmonyAt(double bar) const
 {
     constexpr double rounding = 1e-6;
-    for (const Step& chord : std::views::reverse(m_chords.steps)) {
-        if (chord.start < bar + rounding)
-            return Harmony(chord.word);
-    }
-    throw std::invalid_argument("a section must start with a chord");
+    const auto chord = std::find_if(m_chords.steps.rbegin(), m_chords.steps.rend(),
+                                    [&](const Step& step) { return step.start < bar + rounding; });
+    if (chord == m_chords.steps.rend())
+        throw std::invalid_argument("a section must start with a chord");
+    return Harmony(chord->word);
 }
 
 int Song::lowestOf(const Player& player) const

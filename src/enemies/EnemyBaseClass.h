@@ -81,6 +81,21 @@ public:
     Sprite* getGlow() const { return m_glow; }
     void setGlow(Ref<Sprite> glow) { m_glow = std::move(glow); }
 
+    SheetSprite* getSpriteHurt() const { return clipOf(HURT).sprite; }
+    void setSpriteHurt(Ref<SheetSprite> sprite) { clipOf(HURT).sprite = std::move(sprite); }
+    const Animation& getSprHurtAnim() const { return clipOf(HURT).sprite->getAnimation(); }
+    void setSprHurtAnim(const Animation& frames) { clipOf(HURT).sprite->setAnimation(frames); }
+    Action* getSprHurtAction() const { return clipOf(HURT).action; }
+    void setSprHurtAction(ActionRef action) { clipOf(HURT).action = std::move(action); }
+    SheetSprite* getSpriteDeath() const { return clipOf(DEATH).sprite; }
+    void setSpriteDeath(Ref<SheetSprite> sprite) { clipOf(DEATH).sprite = std::move(sprite); }
+    const Animation& getSprDeathAnim() const { return clipOf(DEATH).sprite->getAnimation(); }
+    void setSprDeathAnim(const Animation& frames) { clipOf(DEATH).sprite->setAnimation(frames); }
+    Action* getSprDeathAction() const { return clipOf(DEATH).action; }
+    void setSprDeathAction(ActionRef action) { clipOf(DEATH).action = std::move(action); }
+    Action* getMoveLeftRightAction() const { return m_moveLeftRightAction; }
+    void setMoveLeftRightAction(ActionRef action) { m_moveLeftRightAction = std::move(action); }
+
     CreatureFigure* getCreature() const { return m_creature; }
     SheetSprite* getSpritePNJBody() const { return m_creature->body().sprite; }
     void setSpritePNJBode(Ref<SheetSprite> sprite) { m_creature->body().sprite = std::move(sprite); }
@@ -166,6 +181,7 @@ private:
     Point m_prevPos;
     int m_direction = 0;
     Weak<MoveController> m_moveController;
+    ActionRef m_moveLeftRightAction;
     ReservedFireflies m_reserved;
 
     /// Mirrored for facing.

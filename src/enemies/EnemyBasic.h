@@ -20,20 +20,6 @@ public:
     void setSprMoveAnim(const Animation& frames) { clipOf(MOVE).sprite->setAnimation(frames); }
     Action* getSprMoveAction() const { return clipOf(MOVE).action; }
     void setSprMoveAction(ActionRef action) { clipOf(MOVE).action = std::move(action); }
-    SheetSprite* getSpriteHurt() const { return clipOf(HURT).sprite; }
-    void setSpriteHurt(Ref<SheetSprite> sprite) { clipOf(HURT).sprite = std::move(sprite); }
-    const Animation& getSprHurtAnim() const { return clipOf(HURT).sprite->getAnimation(); }
-    void setSprHurtAnim(const Animation& frames) { clipOf(HURT).sprite->setAnimation(frames); }
-    Action* getSprHurtAction() const { return clipOf(HURT).action; }
-    void setSprHurtAction(ActionRef action) { clipOf(HURT).action = std::move(action); }
-    SheetSprite* getSpriteDeath() const { return clipOf(DEATH).sprite; }
-    void setSpriteDeath(Ref<SheetSprite> sprite) { clipOf(DEATH).sprite = std::move(sprite); }
-    const Animation& getSprDeathAnim() const { return clipOf(DEATH).sprite->getAnimation(); }
-    void setSprDeathAnim(const Animation& frames) { clipOf(DEATH).sprite->setAnimation(frames); }
-    Action* getSprDeathAction() const { return clipOf(DEATH).action; }
-    void setSprDeathAction(ActionRef action) { clipOf(DEATH).action = std::move(action); }
-    Action* getMoveLeftRightAction() const { return m_moveLeftRightAction; }
-    void setMoveLeftRightAction(ActionRef action) { m_moveLeftRightAction = std::move(action); }
 
 protected:
     void initAnimations() override;
@@ -41,8 +27,6 @@ protected:
 
 private:
     static constexpr std::string_view MOVE = "move";
-
-    ActionRef m_moveLeftRightAction;
 };
 
 } // namespace kivo

@@ -26,14 +26,10 @@ public:
     void setAnimationLaunch(const Animation& frames) { clipOf(LAUNCH).sprite->setAnimation(frames); }
     Action* getActionLaunch() const { return clipOf(LAUNCH).action; }
     void setActionLaunch(ActionRef action) { clipOf(LAUNCH).action = std::move(action); }
-    SheetSprite* getSpriteHurt() const { return clipOf(HURT).sprite; }
-    void setSpriteHurt(Ref<SheetSprite> sprite) { clipOf(HURT).sprite = std::move(sprite); }
     const Animation& getAnimationHurt() const { return clipOf(HURT).sprite->getAnimation(); }
     void setAnimationHurt(const Animation& frames) { clipOf(HURT).sprite->setAnimation(frames); }
     Action* getActionHurt() const { return clipOf(HURT).action; }
     void setActionHurt(ActionRef action) { clipOf(HURT).action = std::move(action); }
-    SheetSprite* getSpriteDeath() const { return clipOf(DEATH).sprite; }
-    void setSpriteDeath(Ref<SheetSprite> sprite) { clipOf(DEATH).sprite = std::move(sprite); }
     const Animation& getAnimationDeath() const { return clipOf(DEATH).sprite->getAnimation(); }
     void setAnimationDeath(const Animation& frames) { clipOf(DEATH).sprite->setAnimation(frames); }
     Action* getActionDeath() const { return clipOf(DEATH).action; }

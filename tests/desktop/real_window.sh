@@ -16,7 +16,7 @@ start() {
 
 stop() {
     kill -TERM "$game"
-    wait "$game"
+    wait "$game" || { cat "$work/err" >&2 && exit 1; }
     if grep -E 'missing:|unreadable:' "$work/err"; then exit 1; fi
 }
 

@@ -168,7 +168,7 @@ TEST_F(Registry, TheCoilCoefficientFollowsTheLevel)
 
 class NamedEvents : public Registry {
 protected:
-    void subscribe(int tag, const char* name, std::function<void()> then = {})
+    void subscribe(int tag, const char* name, const std::function<void()>& then = {})
     {
         events.registerCallback(
             [this, tag, then] {

@@ -32,7 +32,7 @@ protected:
     /// A new picture that is known by its width.
     std::string tile(int width)
     {
-        const std::string name = "tile" + std::to_string(width) + ".png";
+        std::string name = "tile" + std::to_string(width) + ".png";
         Image{width, 1, std::vector<Color4>(width)}.savePng(game.assets().path() + name);
         return name;
     }

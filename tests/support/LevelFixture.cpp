@@ -218,8 +218,9 @@ void LevelFixture::write(const std::string& folder, int level) const
 {
     const std::string number = std::to_string(level);
     replaceFile(folder + "origlevel" + number + ".txt", levelText());
-    for (const char* ending : {"_img_parts_info.txt", "_img_parts_info-hd.txt"})
-        replaceFile(folder + "level" + number + ending, gridText());
+    const std::string grid = folder + "level" + number + "_img_parts_info";
+    replaceFile(grid + ".txt", gridText());
+    replaceFile(grid + "-hd.txt", gridText());
 }
 
 } // namespace kivo::test
