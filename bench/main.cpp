@@ -1,3 +1,4 @@
+#include "desktop/Heap.h"
 #include "engine/render/Renderer.h"
 #include "frame/SpriteManager.h"
 #include "play/pilot/Tour.h"
@@ -129,6 +130,7 @@ try {
     app.add_option("levels", levels, "Only these, each by itself")->check(CLI::Range(1, 10));
     CLI11_PARSE(app, argc, argv);
 
+    kivo::returnLargeBlocksWhenFreed();
     printGameWork(levels);
     if (!noDraw) {
         printWholeFrames(levels);

@@ -62,7 +62,7 @@ Canvas mist()
     constexpr int size = 256;
     Canvas canvas(size, size);
     canvas.shade([&](Point at) {
-        const double body = smoothRamp(1, 0.1, (at - canvas.centre()).length() / (size / 2));
+        const double body = smoothRamp(1, 0.1, (at - canvas.centre()).length() / (size / 2.0));
         return white.faded(0.3 * body * (0.75 + 0.6 * fractalNoise(at / 44, 4, 3)));
     });
     return canvas;

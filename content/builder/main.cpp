@@ -7,7 +7,7 @@
 #include <iostream>
 
 int main(int argc, char** argv)
-{
+try {
     using namespace kivo::content;
 
     std::string out;
@@ -19,11 +19,9 @@ int main(int argc, char** argv)
     app.add_flag("--overviews", overviews, "Draw a map of each level instead of making the pack");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        const Recipes recipes = overviews ? levels::overviewRecipes() : allRecipes();
-        return recipes.make(PackFolder(out), only, std::cerr) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        std::cerr << "Could not make the asset pack: " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    const Recipes recipes = overviews ? levels::overviewRecipes() : allRecipes();
+    return recipes.make(PackFolder(out), only, std::cerr) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::cerr << "Could not make the asset pack: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

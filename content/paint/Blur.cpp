@@ -74,7 +74,7 @@ void blurLines(std::span<std::uint32_t> pixels, int count, int length, std::size
         for (int i = 0; i < length; ++i) {
             Bytes bytes;
             for (int c = 0; c < 4; ++c)
-                bytes[c] = static_cast<std::uint8_t>(line[i][c] + 0.5f);
+                bytes[c] = static_cast<std::uint8_t>(line[i][c] + 0.5f); // NOLINT: never negative
             first[i * pixelStep] = std::bit_cast<std::uint32_t>(bytes);
         }
     }

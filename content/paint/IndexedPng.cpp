@@ -76,7 +76,7 @@ std::vector<Cluster> clustersOf(std::span<Tally> tallies)
         };
         const auto high = std::ranges::partition(worst.tallies, isLow);
         worst = Cluster({worst.tallies.begin(), high.begin()});
-        clusters.emplace_back(std::span(high));
+        clusters.emplace_back(std::span(high.begin(), high.end()));
     }
     return clusters;
 }

@@ -90,7 +90,7 @@ std::string encodeMp3(const Stereo& sound, Playback playback)
 {
     const Samples left = withOverlap(sound.left, playback);
     const Samples right = withOverlap(sound.right, playback);
-    std::vector<unsigned char> file(left.size() * 5 / 4 + 2 * 7200); // LAME's worst case, and its last frames.
+    std::vector<unsigned char> file(left.size() * 5 / 4 + 7200 + 7200); // LAME's worst case, and its last frames.
 
     // Opening an encoder rewrites tables that all of them share.
     static std::mutex oneAtATime;

@@ -1,6 +1,5 @@
 #include "desktop/DesktopGame.h"
-
-#include <malloc.h>
+#include "desktop/Heap.h"
 
 #include <cstdio>
 
@@ -12,8 +11,7 @@ try {
     if (!options)
         return EXIT_SUCCESS;
 
-    // Left to itself the C library learns to keep large blocks, and the memory of every picture ever shown with them.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    returnLargeBlocksWhenFreed();
     // Whoever reads our output through a pipe gets each line as it happens.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (options->script) {

@@ -65,9 +65,9 @@ public:
     {
         const std::string none = "0\n";
         const std::string highlightImage = std::string(noImage) + '\n';
-        const std::string skippedLines = none;
-        const std::string lightedObjects = none;
-        const std::string particles = none;
+        const std::string& skippedLines = none;
+        const std::string& lightedObjects = none;
+        const std::string& particles = none;
         const std::string wind = none + none + none + none;
         return header() + m_backgrounds.text() + highlightImage + m_polarized.text() + m_exits.text() +
                m_objects.text() + skippedLines + m_enemies.text() + lightedObjects + m_movers.text() + m_doors.text() +

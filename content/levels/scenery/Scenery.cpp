@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    std::uint64_t nextSeed() const { return m_level.number * 100 + m_layers.size(); }
+    std::uint64_t nextSeed() const { return m_level.number * std::uint64_t{100} + m_layers.size(); }
 
     /// An empty layer that is large enough to fill the screen wherever the camera goes.
     Layer stage(std::string name, Plane plane) const

@@ -57,7 +57,8 @@ void AsyncImageLoader::localTextureDidLoadTexture(Texture* texture, unsigned run
     if (m_shouldStop || run != m_run || m_current >= m_images.size())
         return;
 
-    report(m_images[m_current], texture);
+    const ImageInfo image = m_images[m_current]; // a copy, as the delegate may replace the queue
+    report(image, texture);
     if (run != m_run) // The delegate has reset us.
         return;
 
@@ -69,7 +70,7 @@ void AsyncImageLoader::localTextureDidLoadTexture(Texture* texture, unsigned run
     }
 }
 
-void AsyncImageLoader::report(ImageInfo image, Texture* texture)
+void AsyncImageLoader::report(const ImageInfo& image, Texture* texture)
 {
     AsyncImageLoaderDelegate* delegate = image.getDelegate();
     if (delegate && texture)

@@ -47,7 +47,7 @@ public:
 private:
     void startLoadingImages();
     void localTextureDidLoadTexture(Texture* texture, unsigned run);
-    void report(ImageInfo image, Texture* texture);
+    void report(const ImageInfo& image, Texture* texture);
 
     AsyncImageLoaderManagerDelegate* m_manager;
     std::vector<ImageInfo> m_images;

@@ -48,7 +48,7 @@ DoorParticleSystem* createStream()
 
 Ref<MechanicalObjectDataTypeOne> MechanicalObjectGrate::loadDefault()
 {
-    const Ref<MechanicalObjectDataTypeOne> record = MechanicalObjectDataTypeOne::create();
+    Ref<MechanicalObjectDataTypeOne> record = MechanicalObjectDataTypeOne::create();
     record->loadDefault();
     return record;
 }
