@@ -35,7 +35,8 @@ struct Recipe {
 
 constexpr Recipe RECIPES[] = {
     {GAME_MAGNET_LAYER_KEY, MAGNETS_KEY, buildFrom<Magnet, MagnetData>, &SpriteManager::getPolarizedObjects},
-    {GAME_PROPULSOR_LAYER_KEY, PROPULSORS_KEY, buildFrom<Propulsor, PropulsorDataX>, &SpriteManager::getPolarizedObjects},
+    {GAME_PROPULSOR_LAYER_KEY, PROPULSORS_KEY, buildFrom<Propulsor, PropulsorDataX>,
+     &SpriteManager::getPolarizedObjects},
     {GAME_COIL_LAYER_KEY, COILS_KEY, buildFrom<Coil, CoilData>, &SpriteManager::getPolarizedObjects},
     {ENEMY_LAYER_KEY, ENEMY_KEY, takeAsItIs, &SpriteManager::getEnemies},
     {GAME_MECHAOBJECT_LAYER_KEY, MECHAOBJECT_KEY, takeAsItIs, nullptr},

@@ -20,10 +20,12 @@ constexpr char LEVEL_NO_DEATH[] = "level.%s.noDeath";
 constexpr int HALF_THE_GAME = NUM_LEVELS / 2;
 constexpr int DEATHS_OF_NINE_LIVES = 8;
 
-constexpr AchievementId PERFECT[NUM_LEVELS] = {Level1Perfect, Level2Perfect, Level3Perfect, Level4Perfect, Level5Perfect,
-    Level6Perfect, Level7Perfect, Level8Perfect, Level9Perfect, Level10Perfect};
-constexpr AchievementId UNDER_PAR[NUM_LEVELS] = {Level1UnderPar, Level2UnderPar, Level3UnderPar, Level4UnderPar, Level5UnderPar,
-    Level6UnderPar, Level7UnderPar, Level8UnderPar, Level9UnderPar, Level10UnderPar};
+constexpr AchievementId PERFECT[NUM_LEVELS] = {Level1Perfect, Level2Perfect, Level3Perfect, Level4Perfect,
+                                               Level5Perfect, Level6Perfect, Level7Perfect, Level8Perfect,
+                                               Level9Perfect, Level10Perfect};
+constexpr AchievementId UNDER_PAR[NUM_LEVELS] = {Level1UnderPar, Level2UnderPar, Level3UnderPar, Level4UnderPar,
+                                                 Level5UnderPar, Level6UnderPar, Level7UnderPar, Level8UnderPar,
+                                                 Level9UnderPar, Level10UnderPar};
 
 std::string filledIn(std::string_view pattern, std::string_view filling)
 {

@@ -21,16 +21,16 @@ struct LevelContents {
 };
 
 constexpr LevelContents LEVELS[NUM_LEVELS] = {
-    {0, 0, 30},   // 1
+    {0, 0, 30},    // 1
     {105, 7, 120}, // 2
-    {90, 6, 150}, // 3
-    {167, 0, 90}, // 4
-    {75, 5, 150}, // 5
-    {75, 5, 180}, // 6
-    {70, 1, 180}, // 7
-    {75, 5, 120}, // 8
+    {90, 6, 150},  // 3
+    {167, 0, 90},  // 4
+    {75, 5, 150},  // 5
+    {75, 5, 180},  // 6
+    {70, 1, 180},  // 7
+    {75, 5, 120},  // 8
     {127, 0, 240}, // 9
-    {75, 4, 300}, // 10
+    {75, 4, 300},  // 10
 };
 
 /// A level counts for this much until its exit has been reached.
@@ -69,7 +69,8 @@ float GameSaveManager::parTimeForLevel(int level)
 float GameSaveManager::shareOfFirefliesFound(int level, const SingleLevelSaveFile& record)
 {
     const auto total = static_cast<float>(numFirefliesForLevel(level));
-    const float found = static_cast<float>(record.getNumFirefliesCollected()) + static_cast<float>(record.getNumFirefliesDeposited());
+    const float found =
+        static_cast<float>(record.getNumFirefliesCollected()) + static_cast<float>(record.getNumFirefliesDeposited());
     return total > 0 ? found / total : 0;
 }
 
@@ -165,7 +166,8 @@ std::vector<int> GameSaveManager::arrayEnemyIndexDeadForLevel(int level) const
     return ResourceUtil::readIntArrayWithKey(saveKey(SAVE_ARRAY_INDEX_ENEMY_DEAD, level));
 }
 
-SingleLevelSaveFile::FlowerMap GameSaveManager::dictionaryFlowerIndexAndFireflyNumberFromSlot(int /*slot*/, int level) const
+SingleLevelSaveFile::FlowerMap GameSaveManager::dictionaryFlowerIndexAndFireflyNumberFromSlot(int /*slot*/,
+                                                                                              int level) const
 {
     return retrieveSaveFileForLevel(level).getDictionaryFlower();
 }

@@ -20,7 +20,9 @@ double secondsSince1970()
 
 AnalyticSaveData AnalyticSaveData::load()
 {
-    const auto read = [](const char* stem, int fallback) { return ResourceUtil::readIntWithKey(joinedSaveKey(stem), fallback); };
+    const auto read = [](const char* stem, int fallback) {
+        return ResourceUtil::readIntWithKey(joinedSaveKey(stem), fallback);
+    };
     return {
         .secTimeClosed = static_cast<double>(read("m_secTimeClosed", 0)),
         .secTimeReopened = static_cast<double>(read("m_secTimeReopened", 0)),
@@ -52,7 +54,8 @@ void GameSaveManager::saveAppFirstClose()
 
 void GameSaveManager::triggerResetEvent() const
 {
-    AnalyticManager::sharedInstance()->triggerRestartsEvent(m_resetCount, SpriteManager::sharedInstance()->getLevelNum());
+    AnalyticManager::sharedInstance()->triggerRestartsEvent(m_resetCount,
+                                                            SpriteManager::sharedInstance()->getLevelNum());
 }
 
 void GameSaveManager::triggerCompletedTheGame()

@@ -54,7 +54,8 @@ SingleLevelSaveFile::FlowerMap firefliesInFlowers(int level)
     SingleLevelSaveFile::FlowerMap counts;
     if (level != 7) {
         for (const Flower* flower : registry().all<Flower>(FLOWERS_KEY))
-            counts.emplace(std::to_string(flower->getIndexInArray()), flower->getFireflyCarrier()->getnumberOfFireflies());
+            counts.emplace(std::to_string(flower->getIndexInArray()),
+                           flower->getFireflyCarrier()->getnumberOfFireflies());
     } else if (const auto* giant = registry().first<GiantFlower>(GIANT_FLOWER_KEY)) {
         counts.emplace("0", giant->getFireflyCarrier()->getnumberOfFireflies());
     }
@@ -75,7 +76,8 @@ void saveBossArena(int firefliesFed)
     }
 
     if (const NodeList& walls = registry().arraySpriteWithKey(BREAKABLE_WALL_KEY); !walls.empty()) {
-        ResourceUtil::writeVectorToFile(saveKey(SAVE_BREAKABLE_WALL_INDEX), indicesWhere<BreakableWall>(walls, &BreakableWall::getIsDestroyed));
+        ResourceUtil::writeVectorToFile(saveKey(SAVE_BREAKABLE_WALL_INDEX),
+                                        indicesWhere<BreakableWall>(walls, &BreakableWall::getIsDestroyed));
     }
 }
 
@@ -92,7 +94,8 @@ void saveEnemies(int level, SingleLevelSaveFile& record)
     const NodeList& enemies = registry().arraySpriteWithKey(ENEMY_KEY);
     const std::vector<int> dead = indicesWhere<EnemyBaseClass>(enemies, &EnemyBaseClass::getBIsDead);
     ResourceUtil::writeVectorToFile(saveKey(SAVE_ARRAY_INDEX_ENEMY_DEAD, level), dead);
-    record.setBDidKillAllEnemies(std::ssize(dead) == enemies.size() || !Achievements::isCheckingForEnemyKilledAtLevel(level));
+    record.setBDidKillAllEnemies(std::ssize(dead) == enemies.size() ||
+                                 !Achievements::isCheckingForEnemyKilledAtLevel(level));
 }
 
 } // namespace
@@ -167,8 +170,9 @@ void GameSaveManager::triggerAnalytics() const
         return;
     const int level = registry().getLevelNum();
     AnalyticManager::sharedInstance()->triggerEventAtLevel(
-        level, shareOfFirefliesFound(level, retrieveSaveFileForLevel(level)), static_cast<float>(hero->getNumEnemiesKilled()),
-        hero->getNumDeaths(), Utilities::truncateToInt(hero->getSecondsAlive()));
+        level, shareOfFirefliesFound(level, retrieveSaveFileForLevel(level)),
+        static_cast<float>(hero->getNumEnemiesKilled()), hero->getNumDeaths(),
+        Utilities::truncateToInt(hero->getSecondsAlive()));
 }
 
 } // namespace kivo

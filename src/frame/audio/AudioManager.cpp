@@ -79,7 +79,8 @@ void AudioManager::loadLevelSpecificSounds(int level)
     } else if (level == 9) {
         loadRange(Sound::Boss9Anticip, Sound::Boss9Open);
     } else if (level == 10) {
-        for (const Sound key : {Sound::Boss10Explosion, Sound::Boss10Impact, Sound::Boss9Eclair1, Sound::MusicBoss9, Sound::MusicEnding})
+        for (const Sound key :
+             {Sound::Boss10Explosion, Sound::Boss10Impact, Sound::Boss9Eclair1, Sound::MusicBoss9, Sound::MusicEnding})
             load(key);
     }
 }

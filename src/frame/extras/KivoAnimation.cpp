@@ -12,7 +12,8 @@ bool KivoAnimation::Animation::initWithAniData(const AniData& data)
         return false;
 
     const int rows = data.frameCount; // As many as it takes.
-    kivo::Animation frames = Utilities::AnimationFromSpriteBatchNode(this, rows, data.columns, data.frameWidth, data.frameHeight, data.frameCount);
+    kivo::Animation frames = Utilities::AnimationFromSpriteBatchNode(this, rows, data.columns, data.frameWidth,
+                                                                     data.frameHeight, data.frameCount);
     frames.delay = data.delay;
     m_action = data.loop ? act::repeatForever(act::animate(frames)) : act::animate(frames);
 

@@ -58,7 +58,8 @@ Point HelperFuncs::mmAdjustPointToRect(Point point, const Rect& rect)
 
 Point HelperFuncs::mmAdjustRectToPoint(const Rect& rect, Point point)
 {
-    return {startIncluding(point.x, rect.minX(), rect.size.width), startIncluding(point.y, rect.minY(), rect.size.height)};
+    return {startIncluding(point.x, rect.minX(), rect.size.width),
+            startIncluding(point.y, rect.minY(), rect.size.height)};
 }
 
 Point HelperFuncs::mmMoveToWithinTime(Point from, Point to, float duration, float elapsed)
@@ -115,7 +116,8 @@ bool HelperFuncs::mmLineIntersect(Point a, Point b, Point c, Point d, float& s, 
 
 void HelperFuncs::mmDrawRectangle(const Rect& rect)
 {
-    const Point corners[] = {rect.origin, {rect.maxX(), rect.minY()}, {rect.maxX(), rect.maxY()}, {rect.minX(), rect.maxY()}};
+    const Point corners[] = {
+        rect.origin, {rect.maxX(), rect.minY()}, {rect.maxX(), rect.maxY()}, {rect.minX(), rect.maxY()}};
     drawPolygon(corners, true, {255, 255, 255, OPAQUE});
 }
 

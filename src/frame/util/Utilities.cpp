@@ -159,10 +159,11 @@ void Utilities::asyncCacheImages(const std::string& path, int count, const std::
                                  Object* target)
 {
     for (int index = 0; index < count; ++index) {
-        TextureCache::shared().addImageAsync(numberedFile(path, index), [onArrival, owner = Weak(target)](Texture* texture) {
-            if (owner && onArrival)
-                onArrival(texture);
-        });
+        TextureCache::shared().addImageAsync(numberedFile(path, index),
+                                             [onArrival, owner = Weak(target)](Texture* texture) {
+                                                 if (owner && onArrival)
+                                                     onArrival(texture);
+                                             });
     }
 }
 

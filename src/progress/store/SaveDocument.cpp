@@ -22,18 +22,23 @@ public:
     bool Double(double value)
     {
         char text[32];
-        const char* end = std::to_chars(text, std::end(text), std::isfinite(value) ? value : 0.0, std::chars_format::general, SIGNIFICANT_DIGITS).ptr;
+        const char* end = std::to_chars(text, std::end(text), std::isfinite(value) ? value : 0.0,
+                                        std::chars_format::general, SIGNIFICANT_DIGITS)
+                              .ptr;
         return RawValue(text, static_cast<std::size_t>(end - text), rapidjson::kNumberType);
     }
 };
 
 bool fitsDepth(const rapidjson::Value& value, int levelsLeft)
 {
-    const auto fits = [levelsLeft](const rapidjson::Value& inner) { return levelsLeft > 0 && fitsDepth(inner, levelsLeft - 1); };
+    const auto fits = [levelsLeft](const rapidjson::Value& inner) {
+        return levelsLeft > 0 && fitsDepth(inner, levelsLeft - 1);
+    };
     if (value.IsArray())
         return std::all_of(value.Begin(), value.End(), fits);
     if (value.IsObject())
-        return std::all_of(value.MemberBegin(), value.MemberEnd(), [&](const auto& member) { return fits(member.value); });
+        return std::all_of(value.MemberBegin(), value.MemberEnd(),
+                           [&](const auto& member) { return fits(member.value); });
     return true;
 }
 

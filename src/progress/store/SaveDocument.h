@@ -55,7 +55,10 @@ public:
     }
 
     /// Puts an empty object under the name, and gives it.
-    JsonObject setObject(std::string_view name) { return {put(name, rapidjson::Value(rapidjson::kObjectType)), m_allocator}; }
+    JsonObject setObject(std::string_view name)
+    {
+        return {put(name, rapidjson::Value(rapidjson::kObjectType)), m_allocator};
+    }
     void remove(std::string_view name);
 
 private:
