@@ -27,7 +27,8 @@ Canvas ditheredTo4444(const Canvas& picture, Dither dither)
         const int y = static_cast<int>(at.y);
         const auto channel = [&](int shift) {
             const int value = static_cast<int>(pixels[y * picture.width() + x] >> shift & 0xff);
-            return (value + thresholdAt(x, y, dither)) / step / 15.0;
+            const int nibble = (value + thresholdAt(x, y, dither)) / step;
+            return nibble / 15.0;
         };
         const double alpha = channel(24);
         return alpha == 0 ? Color{0, 0, 0, 0}

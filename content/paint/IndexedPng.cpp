@@ -74,9 +74,10 @@ std::vector<Cluster> clustersOf(std::span<Tally> tallies)
         const auto isLow = [&](const Tally& tally) {
             return tally.channel(worst.widestChannel) < worst.mean[worst.widestChannel];
         };
-        const auto high = std::ranges::partition(worst.tallies, isLow);
-        worst = Cluster({worst.tallies.begin(), high.begin()});
-        clusters.emplace_back(std::span(high.begin(), high.end()));
+        const std::span<Tally> all = worst.tallies;
+        const auto firstHigh = std::partition(all.begin(), all.end(), isLow);
+        worst = Cluster({all.begin(), firstHigh});
+        clusters.emplace_back(std::span(firstHigh, all.end()));
     }
     return clusters;
 }

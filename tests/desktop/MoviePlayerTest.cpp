@@ -35,7 +35,7 @@ protected:
     /// Taps the movie away after about a second of sound, and says whether any of it could be heard.
     bool isHeard(const std::string& path, float volume)
     {
-        constexpr std::size_t BYTES_PER_SECOND = 44100 * 4;
+        constexpr std::size_t BYTES_PER_SECOND = std::size_t{44100} * 4;
         std::remove(m_speaker.c_str());
         {
             const std::jthread viewer([this](const std::stop_token& stop) {
