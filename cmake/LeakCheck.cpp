@@ -12,3 +12,10 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 {
     return "leak:libdbus-1.so\n";
 }
+
+/// GCC 12's sanitizer guesses where a loaded library's thread-local block ends, and now and then crashes on its guess.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
