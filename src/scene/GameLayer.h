@@ -33,8 +33,9 @@ class WaterHighlights;
 /// The tag by which the playfield knows the director of level 10.
 inline constexpr int BOSS_10_TAG = 5318008;
 
-/// What the finger that walks the hero is doing.
-enum class HoldState { Idle, Undirected, Directed };
+/// What the finger that walks the hero is doing. A stroke is named by the angle a = 180° - the step's direction: a
+/// step to the right has a = 180, one to the left a = 0, and a step straight up (a = 90) keeps the state it found.
+enum class HoldState { Idle = -1, Undirected = 1, StrokeAbove90 = 2, StrokeBelow90 = 3 };
 
 /// A running level: the root of its world, its frame loop, and what turns touches into the hero's moves.
 class GameLayer final : public LayerPauseResume,

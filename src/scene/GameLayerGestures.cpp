@@ -17,7 +17,9 @@ using enum TouchCallbackResult;
 // In shares of the window
 constexpr float PAUSE_CORNER_RIGHT = 0.15f;
 constexpr float PAUSE_CORNER_BOTTOM = 0.85f;
-constexpr float FLICK_HEIGHT = 0.075f;
+// A rise of 7.5 % of the window's height jumps. Kept in thousandths, so that exactly that rise counts: 0.075f × 720
+// lies a hair above 54.
+constexpr float FLICK_HEIGHT_PER_MILLE = 75;
 constexpr float WALK_STROKE_WIDTH = 0.03f;
 constexpr float JUMP_AREA_SCREEN_PERCENT = 0.5f;
 
@@ -111,7 +113,7 @@ bool GameLayer::completesFlick(const TouchPosition& touch)
         return false;
     }
     m_flickOrigin = m_flickOrigin.value_or(finger);
-    if (std::abs(finger.y - m_flickOrigin->y) < FLICK_HEIGHT * winSize().height)
+    if (std::abs(finger.y - m_flickOrigin->y) * 1000 < FLICK_HEIGHT_PER_MILLE * winSize().height)
         return false;
     m_flickOrigin.reset();
     return true;
@@ -162,7 +164,11 @@ TouchCallbackResult GameLayer::tapHoldSlideCallback(const TouchPosition& touch)
     if (std::abs(finger.x - m_holdOrigin->x) >= WALK_STROKE_WIDTH * winSize().width) {
         m_holdOrigin.reset();
         m_holdVector = (finger - touch.getPreviousPosition()).normalized();
-        m_holdState = HoldState::Directed;
+        const float angle = 180 - toDegrees(m_holdVector.angle());
+        if (angle < 90)
+            m_holdState = HoldState::StrokeBelow90;
+        else if (angle > 90)
+            m_holdState = HoldState::StrokeAbove90;
     }
     checkHoldJump(touch);
     return Handled;

@@ -113,6 +113,30 @@ TEST_F(HeroDamageTest, ABossDeathFreesTheMagnetEvenWhileThePlayerAims)
     EXPECT_EQ(hero().getSnappedSprite()->getPosition(), Point{});
 }
 
+TEST_F(HeroDamageTest, AHeroThatDiesOrStartsOverOnAMagnetComesBackHeldByNothing)
+{
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"the last life", [] { hero().setNumLives(1), hit(EDamageSource::Enemy); }},
+        {"drowning", [] { hero().setNumLives(1), hit(EDamageSource::Water); }},
+        {"a kill box", [] { hit(EDamageSource::KillBox); }},
+        {"the boss", [] { hit(EDamageSource::BossRunInstantKill); }},
+        {"a replay", [this] { pause(), hud().onPressReplay(); }},
+    };
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        standIn(meadow().magnet({.at = {30, 30}}));
+        reachFrom(units(30, 34));
+        ASSERT_TRUE(game().isLooping("magnet_controlled"));
+        end();
+        waitForRespawn("hero_free_after_respawn");
+        EXPECT_EQ(hero().getSnapObj(), SnapKind::None);
+        EXPECT_FALSE(game().isLooping("magnet_controlled"));
+        pause();
+        resume();
+        EXPECT_FALSE(game().isLooping("magnet_controlled"));
+    }
+}
+
 TEST_F(HeroDamageTest, AnyHitKillsTheChallengeHero)
 {
     standIn(meadow());

@@ -297,6 +297,32 @@ TEST_F(PolarityTest, ACannonSwallowsTheHeroAndFiresItPastTheSpeedLimit)
     game().shot("cannon_fired");
 }
 
+TEST_F(PolarityTest, ACannonHoldsTheHeroAsItsOwnWhetherItStoodOrFell)
+{
+    for (const bool standing : {true, false}) {
+        SCOPED_TRACE(standing ? "standing" : "falling");
+        standIn(meadow().cannon({.at = {20, 2}}));
+        if (standing) {
+            teleport({units(20, 0).x, hero().getPosition().y});
+            ASSERT_EQ(hero().getState(), HeroState::OnGround);
+        } else {
+            fling(units(20, 6), {0, -20});
+        }
+        waitUntilHeld();
+        run(0.5f);
+        EXPECT_EQ(hero().getSnapObj(), SnapKind::Cannon);
+        EXPECT_EQ(hero().getCurAction(), HeroAction::Snapped);
+        EXPECT_TRUE(game().isLooping("canon_controlled"));
+
+        // A blow from the running boss fires the hero, and is softened by the cannon.
+        const int releases = game().timesPlayed("canon_release_control");
+        EXPECT_FALSE(hero().getHitFromDamageSource(EDamageSource::BossRun, {1, 0}));
+        EXPECT_TRUE(isNear(hero().getSpeed(), Point{-204.75f, 102.375f} * 1.5f));
+        EXPECT_EQ(game().timesPlayed("canon_release_control"), releases + 1);
+        EXPECT_FALSE(game().isLooping("canon_controlled"));
+    }
+}
+
 TEST_F(PolarityTest, ACannonTurnsExceptInACutScene)
 {
     enter(meadow().cannon({.at = {10, 10}, .turning = 7}));

@@ -94,6 +94,42 @@ TEST_F(ControlsTest, ASecondFingerJumpsWhenItRisesFarEnoughInOneGo)
     EXPECT_EQ(hero().getState(), HeroState::InAir);
 }
 
+// 7.5 % of the window's 720 points is 54, which a finger rising exactly that far must reach.
+TEST_F(ControlsTest, ARiseOfExactlyTheJumpHeightJumpsWithEitherFinger)
+{
+    enter(LevelFixture().ground(-200, 200));
+    ASSERT_EQ(winSize().height, 720);
+    struct Case {
+        int finger;
+        float rise;
+        bool jumps;
+    };
+    const int otherFinger = 0;
+    for (const auto [finger, rise, jumps] : {Case{WALKING_FINGER, 53.99f, false}, Case{WALKING_FINGER, 54, true},
+                                             Case{otherFinger, 53.99f, false}, Case{otherFinger, 54, true}}) {
+        SCOPED_TRACE(testing::Message() << "finger " << finger << ", rise " << rise);
+        teleport(units(0, 3));
+        land();
+        game().down({300, 100}, WALKING_FINGER);
+        game().move({340, 100}, WALKING_FINGER);
+        game().move({380, 100}, WALKING_FINGER);
+        run(0.3f);
+        ASSERT_EQ(hero().getCurAction(), HeroAction::Move);
+
+        const float x = finger == WALKING_FINGER ? 380 : 900;
+        if (finger != WALKING_FINGER)
+            game().down({x, 100}, finger);
+        // A step down first, so that the rise is measured from y = 100.
+        for (const float y : {99.0f, 100.0f, 100 + rise})
+            game().move({x, y}, finger);
+        run(0.1f);
+        EXPECT_EQ(hero().getState() == HeroState::InAir, jumps);
+        if (finger != WALKING_FINGER)
+            game().up({x, 100 + rise}, finger);
+        game().up({380, 100}, WALKING_FINGER);
+    }
+}
+
 TEST_F(ControlsTest, TutorialsHoldBackJumpingOnTheFirstLevelOnly)
 {
     const LevelFixture fixture = LevelFixture().ground(-90, 90);

@@ -106,7 +106,9 @@ void Hero::limitSpeed()
     const float speed = m_speed.length();
     if (speed < HERO_SPEED_MIN) {
         m_speed = {};
-        m_curAction = HeroAction::Static;
+        // A capture in this very step stops the hero dead, but it is held, not standing.
+        if (!m_snappedTo)
+            m_curAction = HeroAction::Static;
     } else if (m_state != HeroState::InAir) {
         if (speed > HERO_SPEED_MAX_ON_GROUND)
             m_speed = m_speed.normalized() * HERO_SPEED_MAX_ON_GROUND;

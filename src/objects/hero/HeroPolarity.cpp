@@ -426,6 +426,8 @@ void Hero::dropAttachments()
     if (m_snappedTo)
         m_snappedTo->unSnappedObj();
     m_snappedTo = nullptr;
+    // Nothing holds the hero any more, so a later resume must not start the holder's loop again.
+    m_snapObj = SnapKind::None;
     m_targetMagnet = nullptr;
     m_targetCoil = nullptr;
     m_isReadytoLaunch = false;

@@ -85,8 +85,12 @@ Rect WaterHighlights::getBoundingBoxForImageAtLevel(int level, int index, const 
     }
 
     const auto areas = level == 5 ? std::span<const Size>(LEVEL_5_AREAS) : std::span<const Size>(LEVEL_6_AREAS);
-    const Size size = index < std::ssize(areas) ? areas[index] : Size{};
-    return {highlight.position - Point{std::floor(size.width / 2), std::floor(size.height / 2)}, size};
+    const Size size = index >= 0 && index < std::ssize(areas) ? areas[index] : Size{};
+    Point halfSize = size.center();
+    // Level 5 counts its half sizes in whole points.
+    if (level == 5)
+        halfSize = {std::floor(halfSize.x), std::floor(halfSize.y)};
+    return {highlight.position - halfSize, size};
 }
 
 void WaterHighlights::manageCulling()
