@@ -2,6 +2,7 @@
 
 #include "enemies/Projectile.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/nodes/ParticleEmitter.h"
 #include "frame/audio/AudioManager.h"
 #include "objects/Pictures.h"
@@ -65,6 +66,11 @@ ParticleEmitter* createBurst(int particles, ParticleSettings look, const char* i
 }
 
 } // namespace
+
+Attacker::Attacker()
+{
+    logLine("Attacker %p ", static_cast<void*>(this));
+}
 
 Attacker* Attacker::create(Size size, bool alive, AttackerType type)
 {

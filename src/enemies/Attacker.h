@@ -26,6 +26,7 @@ public:
 
     static Attacker* create(Size size, bool alive, AttackerType type);
 
+    Attacker();
     bool initWithSize(Size size, bool alive, AttackerType type);
 
     void update(float dt) override;

@@ -1,5 +1,6 @@
 #include "enemies/EnemyBaseClass.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "frame/util/NodeHighlight.h"
 #include "objects/Pictures.h"
@@ -77,7 +78,12 @@ void EnemyBaseClass::addLook(Node& parent, const Look& look, std::function<void(
     m_looks.push_back({look, Clip::of(sprite, std::move(atEnd))});
 }
 
-void EnemyBaseClass::setAnimation(std::string_view name)
+void EnemyBaseClass::setAnimation(std::string_view /*name*/)
+{
+    logLine("EnemyBaseClass::setAnimation");
+}
+
+void EnemyBaseClass::showLook(std::string_view name)
 {
     if (name == m_currentAnimation)
         return;

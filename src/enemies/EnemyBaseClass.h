@@ -28,7 +28,7 @@ public:
 
     /// A stomp or a thrown shot; ignored while the enemy is still hurt from the last.
     void decrementLife();
-    /// Shows and plays the named animation and hides the others; an unknown name hides all.
+    /// Each kind switches its looks by name; this one only notes the call.
     virtual void setAnimation(std::string_view name);
     virtual void updateFacing();
     void startPNJAnimation();
@@ -83,12 +83,17 @@ public:
 
     SheetSprite* getSpriteHurt() const { return clipOf(HURT).sprite; }
     void setSpriteHurt(Ref<SheetSprite> sprite) { clipOf(HURT).sprite = std::move(sprite); }
+    /// A sheet is the texture that a look's frames are cut from.
+    Texture* getSprSheetHurt() const { return clipOf(HURT).sprite->getTexture(); }
+    void setSprSheetHurt(Texture* sheet) { clipOf(HURT).sprite->setTexture(sheet); }
     const Animation& getSprHurtAnim() const { return clipOf(HURT).sprite->getAnimation(); }
     void setSprHurtAnim(const Animation& frames) { clipOf(HURT).sprite->setAnimation(frames); }
     Action* getSprHurtAction() const { return clipOf(HURT).action; }
     void setSprHurtAction(ActionRef action) { clipOf(HURT).action = std::move(action); }
     SheetSprite* getSpriteDeath() const { return clipOf(DEATH).sprite; }
     void setSpriteDeath(Ref<SheetSprite> sprite) { clipOf(DEATH).sprite = std::move(sprite); }
+    Texture* getSprSheetDeath() const { return clipOf(DEATH).sprite->getTexture(); }
+    void setSprSheetDeath(Texture* sheet) { clipOf(DEATH).sprite->setTexture(sheet); }
     const Animation& getSprDeathAnim() const { return clipOf(DEATH).sprite->getAnimation(); }
     void setSprDeathAnim(const Animation& frames) { clipOf(DEATH).sprite->setAnimation(frames); }
     Action* getSprDeathAction() const { return clipOf(DEATH).action; }
@@ -99,12 +104,16 @@ public:
     CreatureFigure* getCreature() const { return m_creature; }
     SheetSprite* getSpritePNJBody() const { return m_creature->body().sprite; }
     void setSpritePNJBode(Ref<SheetSprite> sprite) { m_creature->body().sprite = std::move(sprite); }
+    Texture* getBatchNodePNJBody() const { return m_creature->body().sprite->getTexture(); }
+    void setBatchNodePNJBody(Texture* sheet) { m_creature->body().sprite->setTexture(sheet); }
     const Animation& getAnimationPNJBody() const { return m_creature->body().sprite->getAnimation(); }
     void setAnimationPNJBody(const Animation& frames) { m_creature->body().sprite->setAnimation(frames); }
     Action* getActionPNJBody() const { return m_creature->body().action; }
     void setActionPNJBody(ActionRef action) { m_creature->body().action = std::move(action); }
     SheetSprite* getSpritePNJEyes() const { return m_creature->eyes().sprite; }
     void setSpritePNJEyes(Ref<SheetSprite> sprite) { m_creature->eyes().sprite = std::move(sprite); }
+    Texture* getBatchNodePNJEyes() const { return m_creature->eyes().sprite->getTexture(); }
+    void setBatchNodePNJEyes(Texture* sheet) { m_creature->eyes().sprite->setTexture(sheet); }
     const Animation& getAnimationPNJEyes() const { return m_creature->eyes().sprite->getAnimation(); }
     void setAnimationPNJEyes(const Animation& frames) { m_creature->eyes().sprite->setAnimation(frames); }
     Action* getActionPNJEyes() const { return m_creature->eyes().action; }
@@ -147,6 +156,8 @@ protected:
 
     /// A look loops, unless it is given something to do at its end.
     void addLook(Node& parent, const Look& look, std::function<void()> atEnd = {});
+    /// Shows and plays the named look and hides the others; an unknown name hides all.
+    void showLook(std::string_view name);
     /// The name must be that of one of the kind's looks.
     Clip& clipOf(std::string_view name) { return m_looks.at(placeOf(name)).clip; }
     const Clip& clipOf(std::string_view name) const { return m_looks.at(placeOf(name)).clip; }

@@ -43,7 +43,7 @@ void EnemyBasic::setAnimation(std::string_view name)
     // A stopped walker faces right, so the flinch is turned the way it was going.
     if (name == HURT && getCurrentAnimation() != HURT)
         getSpriteHurt()->setScaleX(getSpriteHurt()->getScaleX() * static_cast<float>(getDirection()));
-    EnemyBaseClass::setAnimation(name);
+    showLook(name);
 }
 
 void EnemyBasic::checkIfDead()

@@ -14,6 +14,8 @@ public:
 
     EnemyBasicData* getEnemyBasicData() const { return dynamic_cast<EnemyBasicData*>(getData()); }
     void setEnemyBasicData(EnemyBasicData* data) { setData(data); }
+    Texture* getSprMoveSheet() const { return clipOf(MOVE).sprite->getTexture(); }
+    void setSprMoveSheet(Texture* sheet) { clipOf(MOVE).sprite->setTexture(sheet); }
     SheetSprite* getSprMove() const { return clipOf(MOVE).sprite; }
     void setSprMove(Ref<SheetSprite> sprite) { clipOf(MOVE).sprite = std::move(sprite); }
     const Animation& getSprMoveAnim() const { return clipOf(MOVE).sprite->getAnimation(); }

@@ -93,7 +93,7 @@ void EnemyPique::setAnimation(std::string_view name)
         return;
     if (name == DEATH && running::hud()->shouldShowTutorialWithIndex(TutorialType::GrabAndDrag))
         GameSaveManager::sharedManager()->saveTutorialProgress(running::level(), TutorialType::GrabAndDrag);
-    EnemyBaseClass::setAnimation(name);
+    showLook(name);
 }
 
 void EnemyPique::fireProjectile()

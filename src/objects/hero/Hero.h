@@ -217,6 +217,7 @@ public:
     /// The body while held; the sling gesture stretches it away from the hero's position.
     Sprite* getSnappedSprite() const { return m_looks.getSnappedSprite(); }
     Sprite* getImgArrow() const { return m_looks.getOrbitArrow(); }
+    void setImgArrow(Ref<Sprite> arrow) { m_looks.setOrbitArrow(std::move(arrow)); }
     void updateTrail(float dt);
     std::vector<CLight*> getLightTrails() const { return m_trail.getLights(); }
     void playFireflyCollectedAnimation(Point position) { m_effects.playFireflyCollectedAnimation(position); }

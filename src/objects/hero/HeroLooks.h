@@ -42,6 +42,7 @@ public:
 
     /// Has no parent until a magnet or cannon borrows it.
     Sprite* getOrbitArrow() const { return m_orbitArrow; }
+    void setOrbitArrow(Ref<Sprite> arrow) { m_orbitArrow = std::move(arrow); }
     Sprite* getProjectileArrow() const { return m_projectileArrow; }
 
 private:

@@ -15,6 +15,7 @@ public:
 
     bool initWithData(const Records& records);
     const Records& getArrayGameMeca() const { return m_arrayGameMeca; }
+    void setArrayGameMeca(Records records) { m_arrayGameMeca = std::move(records); }
 
 private:
     void createObject();

@@ -18,6 +18,7 @@ public:
 
     bool initWithData(const Records& records);
     const Records& getList() const { return m_list; }
+    void setList(Records records) { m_list = std::move(records); }
 
 private:
     void createObjects();

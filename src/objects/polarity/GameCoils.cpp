@@ -11,18 +11,20 @@ bool GameCoils::initWithArrayData(const Records& records)
 {
     if (!init())
         return false;
-    createCoilObjects(records);
+    m_arrayGameCoil = records;
+    createCoilObjects();
     return true;
 }
 
-void GameCoils::createCoilObjects(const Records& records)
+void GameCoils::createCoilObjects()
 {
     NodeList& coils = running::registry().createArraySpriteWithKey(COILS_KEY);
-    for (CoilData* record : records) {
+    for (CoilData* record : m_arrayGameCoil) {
         Coil* coil = Coil::create(record);
         coils.add(coil);
         addChild(coil);
     }
+    m_arrayGameCoil.clear();
 }
 
 } // namespace kivo

@@ -15,8 +15,14 @@ public:
 
     bool initWithArrayData(const Records& records);
 
+    /// Empty once the coils are built, as they own their records.
+    const Records& getArrayGameCoil() const { return m_arrayGameCoil; }
+    void setArrayGameCoil(Records records) { m_arrayGameCoil = std::move(records); }
+
 private:
-    void createCoilObjects(const Records& records);
+    void createCoilObjects();
+
+    Records m_arrayGameCoil;
 };
 
 } // namespace kivo

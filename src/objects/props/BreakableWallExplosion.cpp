@@ -73,6 +73,7 @@ bool BreakableWallExplosion::initWithBrickCount(const Recipe& recipe)
         brick->setCurrentVelocity({drawFrom(recipe.velocityX), drawFrom(recipe.velocityY)});
         brick->setDuration(drawFrom(recipe.lifetime));
         brick->runAction(act::animate(debris->getAnimation(), drawFrom(recipe.breakTime)));
+        brick->setArrayReferenceToOwner(this);
         addChild(brick);
     }
     scheduleUpdate();

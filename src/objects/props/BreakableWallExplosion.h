@@ -6,31 +6,6 @@
 
 namespace kivo {
 
-/// A flying bit of wall that fades out and removes itself when its time is up.
-class Brick final : public Sprite {
-public:
-    static Brick* create(Texture* texture, const Rect& rect);
-
-    void update(float dt) override;
-    void removeMe();
-
-    Point getCurrentVelocity() const { return m_currentVelocity; }
-    void setCurrentVelocity(Point velocity) { m_currentVelocity = velocity; }
-    float getDuration() const { return m_duration; }
-    void setDuration(float seconds) { m_duration = seconds; }
-    float getCurrentDuration() const { return m_currentDuration; }
-    void setCurrentDuration(float seconds) { m_currentDuration = seconds; }
-    bool getIsRemoved() const { return m_isRemoved; }
-    void setIsRemoved(bool removed) { m_isRemoved = removed; }
-
-private:
-    Point m_currentVelocity;
-    float m_duration = 0;
-    float m_currentDuration = 0;
-    bool m_isFading = false;
-    bool m_isRemoved = false;
-};
-
 /// The bricks of a bursting wall, as its children. It removes itself after the last of them.
 class BreakableWallExplosion final : public NodePauseResume, public PauseableObjectProtocol {
 public:
@@ -78,6 +53,35 @@ public:
 private:
     Recipe m_recipe{};
     int m_removedCount = 0;
+};
+
+/// A flying bit of wall that fades out and removes itself when its time is up.
+class Brick final : public Sprite {
+public:
+    static Brick* create(Texture* texture, const Rect& rect);
+
+    void update(float dt) override;
+    void removeMe();
+
+    Point getCurrentVelocity() const { return m_currentVelocity; }
+    void setCurrentVelocity(Point velocity) { m_currentVelocity = velocity; }
+    float getDuration() const { return m_duration; }
+    void setDuration(float seconds) { m_duration = seconds; }
+    float getCurrentDuration() const { return m_currentDuration; }
+    void setCurrentDuration(float seconds) { m_currentDuration = seconds; }
+    bool getIsRemoved() const { return m_isRemoved; }
+    void setIsRemoved(bool removed) { m_isRemoved = removed; }
+    /// The burst whose brick list this brick is in; that list is the burst's children.
+    BreakableWallExplosion* getArrayReferenceToOwner() const { return m_owner; }
+    void setArrayReferenceToOwner(BreakableWallExplosion* owner) { m_owner = owner; }
+
+private:
+    Point m_currentVelocity;
+    float m_duration = 0;
+    float m_currentDuration = 0;
+    bool m_isFading = false;
+    bool m_isRemoved = false;
+    Weak<BreakableWallExplosion> m_owner;
 };
 
 } // namespace kivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "frame/DeviceManager.h"
 #include "frame/LayerPauseResume.h"
 #include "ui/Layout.h"
@@ -15,6 +16,8 @@ public:
     bool init() override
     {
         const bool tablet = DeviceManager::sharedManager()->getBIsIPad();
+        if (!tablet)
+            logLine("iphone image ");
         addChild(ui::fillWindow(
             ui::picture(tablet ? "WorldMap/menu_level10-ipad.png" : "WorldMap/menu_level10.png", PixelFormat::RGB565)));
         return true;

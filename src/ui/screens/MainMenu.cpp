@@ -105,25 +105,34 @@ void MainMenu::registerWithTouchDispatcher()
 void MainMenu::addBackground()
 {
     Sprite* background = ui::picture("new_bg_splash_hd.png");
-    ui::stretch(*background, {winSize().width, winSize().width * 2 / 3});
+    forceScaleToWidth(*background, winSize().width, winSize().width * 2 / 3);
     background->setPosition(winSize().center());
     m_pageLayer->addChild(background, BACKGROUND_Z);
 }
 
 void MainMenu::addButtons()
 {
+    const PlayButtons play = createNewPlayButton();
+    m_imageMenu = CustomMenu::create({play.button, play.caption,
+                                      createButton(CREDITS, ui::pressing(this, &MainMenu::creditsCallback)),
+                                      createButton(SETTINGS, ui::pressing(this, &MainMenu::optionsCallback)),
+                                      play.newGameButton, play.newGameCaption});
+    m_imageMenu->setPosition({});
+    addChild(m_imageMenu, FRONT_Z);
+}
+
+/// With progress to go on with, play continues it and a second button starts afresh; without, play starts afresh.
+MainMenu::PlayButtons MainMenu::createNewPlayButton()
+{
     const bool canContinue = hasProgress();
     const MenuItem::Callback newGame = ui::pressing(this, &MainMenu::newGameCallback);
     const MenuItem::Callback play = canContinue ? ui::pressing(this, &MainMenu::continueCallback) : newGame;
 
     m_playButton = createButton(PLAY, play);
-    m_imageMenu = CustomMenu::create({m_playButton, createButton(PLAY_CAPTION, play),
-                                      createButton(CREDITS, ui::pressing(this, &MainMenu::creditsCallback)),
-                                      createButton(SETTINGS, ui::pressing(this, &MainMenu::optionsCallback)),
-                                      createButton(NEW_GAME, newGame, canContinue),
-                                      createButton(NEW_GAME_CAPTION, newGame, canContinue)});
-    m_imageMenu->setPosition({});
-    addChild(m_imageMenu, FRONT_Z);
+    return {.button = m_playButton,
+            .caption = createButton(PLAY_CAPTION, play),
+            .newGameButton = createButton(NEW_GAME, newGame, canContinue),
+            .newGameCaption = createButton(NEW_GAME_CAPTION, newGame, canContinue)};
 }
 
 /// The same choices as captions; it stays hidden.
@@ -148,7 +157,7 @@ void MainMenu::createPlayMenu()
 void MainMenu::addWindows()
 {
     m_confirmWindow = ConfirmWindow::create();
-    m_confirmWindow->createConfirmWindowWithPrompt(ConfirmPrompt::Restart, this);
+    m_confirmWindow->createConfirmWindowWithPrompt(ConfirmPrompt::Restart, ConfirmButtonStyle::Standard, this);
     m_confirmWindow->fitToScreen();
     addChild(m_confirmWindow, FRONT_Z);
 

@@ -2,6 +2,7 @@
 
 #include "frame/LayerPauseResume.h"
 #include "ui/CustomMenu.h"
+#include "ui/Layout.h"
 #include "ui/windows/WindowDelegate.h"
 
 #include <array>
@@ -22,6 +23,8 @@ public:
 
     static Scene* scene();
     static MainMenu* create() { return make<MainMenu>(); }
+    /// Scales each axis on its own, to `width` by `height` points.
+    static void forceScaleToWidth(Node& node, float width, float height) { ui::stretch(node, {width, height}); }
 
     MainMenu();
     ~MainMenu() override;
@@ -71,8 +74,16 @@ private:
 
     void registerWithTouchDispatcher() override;
 
+    struct PlayButtons {
+        MenuItem* button;
+        MenuItem* caption;
+        MenuItem* newGameButton;
+        MenuItem* newGameCaption;
+    };
+
     void addBackground();
     void addButtons();
+    PlayButtons createNewPlayButton();
     void createPlayMenu();
     void addWindows();
     void offerUpdates();

@@ -8,7 +8,7 @@ Planet* Planet::create(const std::string& path)
     return createWithTexture(picture->getTexture(), picture->getTextureRect());
 }
 
-bool PlanetSprite::initWithPlanet(Planet* planet)
+bool PlanetSprite::initWithSpriteFrame(Planet* planet)
 {
     if (planet)
         setPlanet(planet);

@@ -50,10 +50,11 @@ class PlanetSprite final : public Sprite {
 public:
     static PlanetSprite* createWithSpriteFrame(Planet* planet)
     {
-        return make<PlanetSprite>(&PlanetSprite::initWithPlanet, planet);
+        return make<PlanetSprite>(&PlanetSprite::initWithSpriteFrame, planet);
     }
 
-    bool initWithPlanet(Planet* planet);
+    /// Shows the planet; fails without one.
+    bool initWithSpriteFrame(Planet* planet);
 
     Planet* getPlanet() const { return m_planet; }
     /// Also takes the planet's picture, place and scale.

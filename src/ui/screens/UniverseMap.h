@@ -2,6 +2,7 @@
 
 #include "frame/LayerPauseResume.h"
 #include "frame/TouchPosition.h"
+#include "ui/Layout.h"
 #include "ui/screens/Planet.h"
 
 namespace kivo {
@@ -17,6 +18,8 @@ class UniverseMap final : public LayerPauseResume {
 public:
     static Scene* scene();
     static UniverseMap* create() { return make<UniverseMap>(); }
+    /// Scales each axis on its own, to `width` by `height` points.
+    static void forceScaleToWidth(Node& node, float width, float height) { ui::stretch(node, {width, height}); }
 
     UniverseMap();
     bool init() override;

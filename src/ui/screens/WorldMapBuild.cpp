@@ -150,7 +150,7 @@ void WorldMap::addWindows()
     addChild(m_levelWindow, MENU_Z);
 
     m_confirmWindow = ConfirmWindow::create();
-    m_confirmWindow->createConfirmWindowWithPrompt(ConfirmPrompt::Restart, this);
+    m_confirmWindow->createConfirmWindowWithPrompt(ConfirmPrompt::Restart, ConfirmButtonStyle::Standard, this);
     m_confirmWindow->fitToScreen();
     addChild(m_confirmWindow, CONFIRM_Z);
 }

@@ -6,7 +6,8 @@
 
 namespace kivo {
 
-void ConfirmWindow::createConfirmWindowWithPrompt(ConfirmPrompt prompt, WindowDelegate* owner)
+void ConfirmWindow::createConfirmWindowWithPrompt(ConfirmPrompt prompt, ConfirmButtonStyle /*style*/,
+                                                  WindowDelegate* owner)
 {
     m_delegate = owner;
     addPanel();

@@ -1,5 +1,6 @@
 #include "ui/windows/LevelInfoWindow.h"
 
+#include "engine/core/Log.h"
 #include "frame/SpriteManager.h"
 #include "frame/util/Utilities.h"
 #include "objects/hero/Hero.h"
@@ -22,6 +23,11 @@ void setShown(Menu& menu, bool shown)
 }
 
 } // namespace
+
+LevelInfoWindow::~LevelInfoWindow()
+{
+    logLine("LevelInfoWindow::destroy");
+}
 
 std::string LevelInfoWindow::timeText(int seconds)
 {

@@ -20,6 +20,8 @@ class LevelInfoWindow final : public PanelWindow,
 public:
     static LevelInfoWindow* create() { return make<LevelInfoWindow>(); }
 
+    ~LevelInfoWindow() override;
+
     /// "01:02:05"
     static std::string timeText(int seconds);
 

@@ -148,8 +148,10 @@ void LevelInfoWindow::addCompleteLayout()
 ConfirmWindow* LevelInfoWindow::addConfirmation(Question question, int zOrder)
 {
     ConfirmWindow* window = add(ConfirmWindow::create(), {}, zOrder);
-    window->createConfirmWindowWithPrompt(question == Question::Quit ? ConfirmPrompt::Return : ConfirmPrompt::Restart,
-                                          this);
+    if (question == Question::Quit)
+        window->createConfirmWindowWithPrompt(ConfirmPrompt::Return, ConfirmButtonStyle::Quit, this);
+    else
+        window->createConfirmWindowWithPrompt(ConfirmPrompt::Restart, ConfirmButtonStyle::Standard, this);
     return window;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/windows/RateMeWindow.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/MessageBox.h"
 #include "frame/DeviceManager.h"
 #include "frame/host/HostBridge.h"
@@ -11,6 +12,7 @@ namespace kivo {
 
 void RateMeWindow::show()
 {
+    logLine("RateMeWindow::show");
     sharedInstanceOf<RateMeWindow>().showWindow();
 }
 
