@@ -186,8 +186,8 @@ TEST_F(SceneryTest, TheGiantFlowersTutorialAllButLiftsTheDarknessAndLetsItFallAg
     EXPECT_EQ(shadeAfter(3, 0.1f), (Color4{230, 230, 230, 255}));
     game().shot("giantFlowerTutorial");
     const Color4 daylight = pixelAt(unlit);
-    EXPECT_NEAR(daylight.r, 100 * 230 / 255, 2);
-    EXPECT_NEAR(daylight.b, 100 * 230 / 255, 2);
+    EXPECT_NEAR(daylight.r, 100 * 230 / 255.0, 2);
+    EXPECT_NEAR(daylight.b, 100 * 230 / 255.0, 2);
     EXPECT_GT(daylight.b, amber.b + 60);
 
     flower.setBIsTutorialRunning(false);
