@@ -1,7 +1,9 @@
 #include "Near.h"
 #include "engine/render/Image.h"
+#include "objects/flowers/GiantFlower.h"
 #include "objects/hero/Hero.h"
 #include "scene/GameCamera.h"
+#include "scene/extras/GameHighlights.h"
 #include "scene/lighting/GameLightings.h"
 #include "scene/scenery/GameBackground.h"
 #include "scene/scenery/GridSprite.h"
@@ -15,10 +17,13 @@ protected:
     /// A tile for the fixture's default name, on a high-definition screen.
     void writeTile(int level, const std::string& name, Color4 color = {255, 255, 255, 255})
     {
+        writePicture("Content_Level" + std::to_string(level) + "_Texture_Background_" + name + "-hd.png", color);
+    }
+
+    void writePicture(const std::string& file, Color4 color)
+    {
         const Image image{256, 256, std::vector<Color4>(256UL * 256, color)};
-        const std::string folder = game().assets().path();
-        ASSERT_TRUE(image.savePng(folder + "Content_Level" + std::to_string(level) + "_Texture_Background_" + name +
-                                  "-hd.png"));
+        ASSERT_TRUE(image.savePng(game().assets().path() + file));
     }
 
     static GridSprite& streamed(int index = 0) { return listed<GridSprite>(GAME_BACKGROUND_KEY, index); }
@@ -156,6 +161,93 @@ TEST_F(SceneryTest, TheShadeGlidesAtFiftyASecondWhateverTheFrameRate)
         EXPECT_NEAR(halfway.b, 54, 1);
         EXPECT_EQ(runSlowly(2), (Color4{134, 94, 30, 191}));
     }
+}
+
+TEST_F(SceneryTest, TheGiantFlowersTutorialAllButLiftsTheDarknessAndLetsItFallAgain)
+{
+    launch({.realGl = true});
+    writeTile(7, "test_01_01", {100, 100, 100, 255});
+    enter(LevelFixture().ground(-40, 40).exit({60, 10}).background(backdrop()), 7);
+    GiantFlower& flower = listed<GiantFlower>(GIANT_FLOWER_KEY);
+    const Point unlit = units(-20, 10);
+    const auto shadeAfter = [&](float seconds, float frame = TestGame::FRAME) {
+        for (float passed = 0; passed < seconds - frame / 2; passed += frame)
+            game().frame(frame);
+        return level().getLightings()->getShadeColor();
+    };
+    ASSERT_EQ(shadeAfter(2.5f, 0.1f), (Color4{134, 94, 30, 191})) << "once the level has faded in";
+    const Color4 amber = pixelAt(unlit);
+    game().shot("giantFlowerAmber");
+
+    flower.setBIsTutorialRunning(true);
+    const Color4 brightening = shadeAfter(1);
+    EXPECT_GT(brightening.r, 170) << "rising channels move at 60 frames a second too";
+    EXPECT_GT(brightening.a, 191) << "a thinner shade would only darken the world";
+    EXPECT_EQ(shadeAfter(3, 0.1f), (Color4{230, 230, 230, 255}));
+    game().shot("giantFlowerTutorial");
+    const Color4 daylight = pixelAt(unlit);
+    EXPECT_NEAR(daylight.r, 100 * 230 / 255.0, 2);
+    EXPECT_NEAR(daylight.b, 100 * 230 / 255.0, 2);
+    EXPECT_GT(daylight.b, amber.b + 60);
+
+    flower.setBIsTutorialRunning(false);
+    EXPECT_EQ(shadeAfter(4, 0.1f), (Color4{134, 94, 30, 191}));
+    EXPECT_EQ(pixelAt(unlit), amber);
+}
+
+TEST_F(SceneryTest, HighlightsGlintOnlyInTheHerosLightsAndLoadNearTheHero)
+{
+    launch({.realGl = true});
+    const auto writeHighlight = [&](int row, int column) {
+        writePicture("Content_Level2_Texture_Background_highlight_0" + std::to_string(row) + "_0" +
+                         std::to_string(column) + ".png",
+                     {255, 0, 0, 255});
+    };
+    // The second row's fourth tile spans (-192, 28) to (64, 284) around the world's origin; the last is far off.
+    writeHighlight(2, 4);
+    writeHighlight(5, 8);
+    enter(LevelFixture().startAt({0, 2}).ground(-40, 40));
+    GameHighlights* highlights = GameHighlights::create(winSize());
+    highlights->setPosition(winSize().center());
+    level().addChild(highlights, 100);
+
+    GameLightings& lightings = *level().getLightings();
+    const auto light = [&](Point at, bool ofTheHero, float radius = 30) {
+        lightings.addLightObject(at, radius);
+        lightings.getListLights().back()->setbVisible(true);
+        lightings.getListLights().back()->setbIsHeroLight(ofTheHero);
+        return at;
+    };
+    const Point glint = light({-150, 250}, true, 100);
+    const Point overNoTile = light({200, 250}, true);
+    const Point notTheHeros = light({20, 250}, false);
+    const Point dark = {-60, 250}; // on the red tile, but in no light
+    highlights->updateHighlight();
+    run(2.5f);
+    highlights->updateHighlight();
+    game().shot("highlights");
+
+    const std::vector<Ref<Sprite>>& tiles = highlights->getGridSprite()->getArraySprite();
+    EXPECT_NE(tiles[8 + 3], nullptr);
+    EXPECT_EQ(tiles.back(), nullptr) << "too far from the hero";
+
+    // The picture is added to the world, in a space where the world's origin is at (773.5, 435.75).
+    const Image lit = game().runtime().engine().screenshot();
+    highlights->setVisible(false);
+    const Image without = game().runtime().engine().screenshot();
+    const auto added = [&](Point world) {
+        const int x = static_cast<int>(773.5f + world.x);
+        const int y = 719 - static_cast<int>(435.75f + world.y);
+        const auto difference = [](std::uint8_t more, std::uint8_t less) {
+            return static_cast<std::uint8_t>(more - less);
+        };
+        return Color4{difference(lit.at(x, y).r, without.at(x, y).r), difference(lit.at(x, y).g, without.at(x, y).g),
+                      difference(lit.at(x, y).b, without.at(x, y).b), 0};
+    };
+    EXPECT_NEAR(added(glint).r, 170, 4) << "tiles are tinted as they load";
+    EXPECT_LE(added(glint).g, 2);
+    for (const Point nothing : {overNoTile, notTheHeros, dark})
+        EXPECT_EQ(added(nothing), Color4{}) << nothing.x;
 }
 
 TEST_F(SceneryTest, DarknessMultipliesTheWorldAndMistVeilsItExceptAtLights)

@@ -17,22 +17,28 @@ namespace {
 
 constexpr Color4 DESERT_NIGHT{0, 3, 74, 191};
 constexpr Color4 SANDSTONE{104, 64, 0, 191};
-constexpr Color3 GIANT_FLOWER_DAYLIGHT{200, 200, 200};
+/// While the giant flower's tutorial runs the darkness all but lifts. The shade's opacity scales the multiply, so the
+/// pale shade that does it has to be at full strength: a faint one would darken the world instead.
+constexpr Color4 GIANT_FLOWER_DAYLIGHT{200, 200, 200, OPAQUE};
 /// Where level 5 leaves the night for the caves.
 constexpr float LEVEL_5_CAVE_X = 90 * LEVELSCALEFACTOR;
 constexpr int MIST_LEVEL = 8;
 /// Colour steps a second.
 constexpr float GLIDE_SPEED = 50;
 
-constexpr Color3 adjustColor(Color3 color)
+/// Where the world's origin falls in the picture of the level's highlights.
+constexpr Point HIGHLIGHT_ORIGIN{773.5f, 435.75f};
+
+constexpr Color4 adjustColor(Color4 color)
 {
     const auto brighter = [](int channel) { return static_cast<std::uint8_t>(channel + 30); };
-    return {brighter(color.r), brighter(color.g), brighter(color.b)};
+    return {brighter(color.r), brighter(color.g), brighter(color.b), color.a};
 }
 
-constexpr std::array<float, 3> channelsOf(Color3 color)
+constexpr std::array<float, 4> channelsOf(Color4 color)
 {
-    return {static_cast<float>(color.r), static_cast<float>(color.g), static_cast<float>(color.b)};
+    const auto channel = [](std::uint8_t value) { return static_cast<float>(value); };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 
 } // namespace
@@ -74,18 +80,19 @@ bool GameLightings::init()
     m_level = SpriteManager::sharedInstance()->getLevelNum();
     m_renderTexture = RenderTexture::create(static_cast<int>(winSize().width), static_cast<int>(winSize().height));
     addChild(m_renderTexture, 1);
-    m_darkness = ColorLayer::create(getLevelShadeColor(m_level));
     loadMasks();
 
+    Color4 shade = getLevelShadeColor(m_level);
     if (m_level == MIST_LEVEL) {
         m_lightSprite = m_lightMask;
         m_lightSprite->setBlendFunc(BLEND_ERASE);
     } else {
         m_lightSprite->setBlendFunc(BLEND_ADD);
         m_renderTexture->getSprite()->setBlendFunc(BLEND_MULTIPLY);
-        m_darkness->setColor(adjustColor(m_darkness->getColor()));
+        shade = adjustColor(shade);
     }
-    m_shade = channelsOf(m_darkness->getColor());
+    m_darkness = ColorLayer::create(shade);
+    m_shade = channelsOf(shade);
     m_maskOrigBlend = m_lightMask->getBlendFunc();
 
     SpriteManager::sharedInstance()->registerNodeForForceCleanup(this);
@@ -142,38 +149,53 @@ void GameLightings::updateLightShade(float dt)
     m_renderTexture->end();
 }
 
-Color3 GameLightings::targetShadeColor() const
+Color4 GameLightings::targetShadeColor() const
 {
     if (m_level == 5)
-        return (GameCamera::sharedCamera()->getPosition().x > LEVEL_5_CAVE_X ? SANDSTONE : DESERT_NIGHT).rgb();
+        return GameCamera::sharedCamera()->getPosition().x > LEVEL_5_CAVE_X ? SANDSTONE : DESERT_NIGHT;
     const auto* flower = SpriteManager::sharedInstance()->first<GiantFlower>(GIANT_FLOWER_KEY);
-    return flower && flower->getBIsTutorialRunning() ? GIANT_FLOWER_DAYLIGHT : SANDSTONE.rgb();
+    return flower && flower->getBIsTutorialRunning() ? GIANT_FLOWER_DAYLIGHT : SANDSTONE;
 }
 
-/// The opacity stays: since the picture multiplies the world, a thinner shade would be darker, not lighter.
+/// Every channel, the opacity too, glides at the same pace, so that the world brightens and darkens without a jump.
 void GameLightings::glideShade(float dt)
 {
-    const std::array<float, 3> target = channelsOf(adjustColor(targetShadeColor()));
+    const std::array<float, 4> target = channelsOf(adjustColor(targetShadeColor()));
     const float step = dt * GLIDE_SPEED;
     for (std::size_t channel = 0; channel < m_shade.size(); ++channel)
         m_shade[channel] = std::clamp(target[channel], m_shade[channel] - step, m_shade[channel] + step);
 
     const auto byte = [this](std::size_t channel) { return static_cast<std::uint8_t>(m_shade[channel]); };
     m_darkness->setColor({byte(0), byte(1), byte(2)});
+    m_darkness->setOpacity(byte(3));
 }
 
 void GameLightings::renderLights()
 {
     const GameCamera* camera = GameCamera::sharedCamera();
-    const Point scalePerRadius = camera->getZoomScale() * (2 / m_lightSprite->getContentSize().width);
-    Sprite* sprite = m_maskBlendActive ? m_lightMask : m_lightSprite;
+    const Point zoom = camera->getZoomScale();
     for (const CLight* light : m_lights) {
-        if (!light->getbVisible())
-            continue;
-        sprite->setPosition(camera->convertWorldToCam(light->getPos()));
-        sprite->setScaleXY(light->getRadius() * scalePerRadius.x, light->getRadius() * scalePerRadius.y);
-        sprite->visit();
+        if (light->getbVisible())
+            drawLight(*light, camera->convertWorldToCam(light->getPos()), zoom);
     }
+}
+
+void GameLightings::renderHeroLight()
+{
+    for (const CLight* light : m_lights) {
+        if (light->getbVisible() && light->getbIsHeroLight())
+            drawLight(*light, HIGHLIGHT_ORIGIN + light->getPos(), {1, 1});
+    }
+}
+
+/// At the scale that makes the light sprite as wide as the light's diameter, times the zoom; the mask takes it too.
+void GameLightings::drawLight(const CLight& light, Point at, Point zoom)
+{
+    const float scale = light.getRadius() * 2 / m_lightSprite->getContentSize().width;
+    Sprite* sprite = m_maskBlendActive ? m_lightMask : m_lightSprite;
+    sprite->setPosition(at);
+    sprite->setScaleXY(scale * zoom.x, scale * zoom.y);
+    sprite->visit();
 }
 
 void GameLightings::renderKivo()

@@ -41,21 +41,24 @@ public:
 
     /// Draws the lights into the picture that is open.
     void renderLights();
+    /// Draws only the hero's lights, without the camera, into a picture of the level's highlights.
+    void renderHeroLight();
     /// Between these two, lights are drawn as plain masks with the given blending.
     void setMaskBlendFunc(BlendFunc blend);
     void setMaskOrigBlendFunc();
 
 private:
     void loadMasks();
-    Color3 targetShadeColor() const;
+    Color4 targetShadeColor() const;
     void glideShade(float dt);
     void renderKivo();
+    void drawLight(const CLight& light, Point at, Point zoom);
 
     int m_level = 0;
     Ref<RenderTexture> m_renderTexture;
     Ref<ColorLayer> m_darkness;
-    /// Channels from 0 to 255, with the fractions that a slow glide needs.
-    std::array<float, 3> m_shade = {};
+    /// Colour and opacity from 0 to 255, with the fractions that a slow glide needs.
+    std::array<float, 4> m_shade = {};
     Lights m_lights;
     Ref<Sprite> m_lightSprite;
     Ref<Sprite> m_lightMask;
