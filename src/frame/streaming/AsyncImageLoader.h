@@ -15,8 +15,8 @@ public:
     virtual void imageFileDidEncounterError(const std::string& name) = 0;
 };
 
-/// Works through one run of images, strictly in order and with one request under way at a time. As a delegate of its
-/// own it hears nothing.
+/// Works through one run of images, strictly in order and with one request under way at a time. It is a streaming
+/// client as well, one that ignores every report.
 class AsyncImageLoader final : public Object, public AsyncImageLoaderDelegate {
 public:
     explicit AsyncImageLoader(AsyncImageLoaderManagerDelegate& manager) : m_manager(&manager) {}
