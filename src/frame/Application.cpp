@@ -3,6 +3,7 @@
 #include "frame/Application.h"
 
 #include "engine/Director.h"
+#include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 #include "frame/ResourceUtil.h"
 #include "frame/SpriteManager.h"
@@ -52,7 +53,9 @@ bool Application::applicationDidFinishLaunching()
 
     Director::shared().setAnimationInterval(FRAME_INTERVAL);
     TextureCache::shared().setDefaultPixelFormat(PixelFormat::RGBA8888);
+    logLine("asking the host for the assets folder");
     ResourceUtil::externalPath = getExternalPath();
+    logLine("assets folder: \"%s\"", ResourceUtil::externalPath.c_str());
 
     Director::shared().replaceScene(MainMenu::scene());
     applySavedVolumes();

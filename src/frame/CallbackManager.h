@@ -14,6 +14,7 @@ class Callback final : public Object {
 public:
     using Method = std::function<void()>;
 
+    bool init() override { return true; }
     bool initWithSelector(Object* owner, std::string methodName, Method method);
 
     void executeCallback() const;

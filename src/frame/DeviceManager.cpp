@@ -1,6 +1,7 @@
 #include "frame/DeviceManager.h"
 
 #include "engine/Director.h"
+#include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 #include "frame/host/HostBridge.h"
 
@@ -10,6 +11,11 @@ namespace {
 constexpr float WIDEST_STANDARD_SCREEN = 1000; // pixels
 
 } // namespace
+
+DeviceManager::DeviceManager() : m_isHD(_isPlatformHD())
+{
+    logLine("DeviceManager:: isHD :: %i isIPad :: %i", m_isHD, m_isIPad);
+}
 
 bool DeviceManager::_isPlatformHD()
 {

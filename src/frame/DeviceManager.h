@@ -12,7 +12,10 @@ class DeviceManager final {
 public:
     static DeviceManager* sharedManager() { return &sharedInstanceOf<DeviceManager>(); }
 
-    DeviceManager() : m_isHD(_isPlatformHD()) {}
+    /// Decides, and logs, what kind of screen this is.
+    DeviceManager();
+    /// Creation does not need it.
+    bool init() { return true; }
 
     /// Decided once, at the first use.
     bool getBIsHD() const { return m_isHD; }

@@ -32,6 +32,8 @@ public:
 class GameKitManager final {
 public:
     static GameKitManager* sharedManager() { return &sharedInstanceOf<GameKitManager>(); }
+    /// There is nothing to connect to.
+    bool init() { return true; }
 
     bool isLocalPlayerAuthenticated() const { return true; }
     void onLocalPlayerAuthenticationChanged() const;

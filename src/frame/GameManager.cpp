@@ -55,6 +55,14 @@ void GameManager::resetManager()
     m_isPauseDisabled = false;
 }
 
+bool GameManager::init()
+{
+    m_isGamePaused = false;
+    m_isPauseDisabled = false;
+    m_controls = nullptr;
+    return true;
+}
+
 void GameManager::setPaused(bool paused)
 {
     m_isGamePaused = paused;

@@ -21,6 +21,8 @@ public:
     void winGame();
     /// Clears the flags without touching any node.
     void resetManager();
+    /// Also forgets the controls; the manager is made without it.
+    bool init();
 
     bool getBIsGamePaused() const { return m_isGamePaused; }
     bool getBIsGameWon() const { return m_isGameWon; }

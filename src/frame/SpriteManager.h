@@ -56,6 +56,8 @@ public:
     NodeList& arraySpriteWithKey(std::string_view key);
     /// A key without a list gets one.
     NodeList& createArraySpriteWithKey(std::string_view key);
+    /// A list keeps no empty places, so the size asked for has nothing to reserve.
+    NodeList& createArraySpriteWithKey(std::string_view key, int /*size*/) { return createArraySpriteWithKey(key); }
     NodeList& getListWithKey(std::string_view key) { return createArraySpriteWithKey(key); }
     void addObj(Node* node, std::string_view key) { getListWithKey(key).add(node); }
     void removeObj(const Node* node, std::string_view key) { getListWithKey(key).remove(node); }

@@ -202,6 +202,15 @@ std::vector<int> GameSaveManager::arrayIndexAttackerAlive() const
     return ResourceUtil::readIntArrayWithKey(saveKey(SAVE_ARRAY_INDEX_ATTACKER_DEAD));
 }
 
+bool GameSaveManager::init()
+{
+    resetGameStateManager();
+    m_resetCount = 0;
+    m_options.reset();
+    m_optionsDelegate = nullptr;
+    return true;
+}
+
 void GameSaveManager::initSingleLevelFireflyInfo(int level)
 {
     const SingleLevelSaveFile record = retrieveSaveFileForLevel(level);

@@ -21,6 +21,8 @@ public:
     static constexpr int ABSENT = -1;
 
     static GameSaveManager* sharedManager() { return &sharedInstanceOf<GameSaveManager>(); }
+    /// Forgets the running level, the restarts, the cached options and their delegate.
+    bool init();
 
     // What each level holds; 0 for a number that is no level.
 
@@ -70,7 +72,11 @@ public:
     SingleLevelFireflyInfo* getSingleLevelFireflyInfo() const { return m_fireflyInfo; }
     void setSingleLevelFireflyInfo(SingleLevelFireflyInfo* info) { m_fireflyInfo = info; }
     /// Starts a fresh count.
-    void resetGameStateManager() { m_fireflyInfo = makeRef<SingleLevelFireflyInfo>(); }
+    void resetGameStateManager()
+    {
+        m_fireflyInfo = makeRef<SingleLevelFireflyInfo>();
+        m_fireflyInfo->init();
+    }
     /// Loads the level's total and its saved counts into the current one.
     void initSingleLevelFireflyInfo(int level);
 

@@ -23,12 +23,18 @@ AnalyticSaveData AnalyticSaveData::load()
     const auto read = [](const char* stem, int fallback) {
         return ResourceUtil::readIntWithKey(joinedSaveKey(stem), fallback);
     };
-    return {
-        .secTimeClosed = static_cast<double>(read("m_secTimeClosed", 0)),
-        .secTimeReopened = static_cast<double>(read("m_secTimeReopened", 0)),
-        .finishedGame = read("m_finishedGame", 0) != 0,
-        .firstApplicationStart = read("m_fistApplicationStart", 1) != 0,
-    };
+    AnalyticSaveData data;
+    data.m_secTimeClosed = read("m_secTimeClosed", 0);
+    data.m_secTimeReopened = read("m_secTimeReopened", 0);
+    data.m_finishedGame = read("m_finishedGame", 0) != 0;
+    data.m_firstApplicationStart = read("m_fistApplicationStart", 1) != 0;
+    return data;
+}
+
+bool AnalyticSaveData::init()
+{
+    *this = AnalyticSaveData();
+    return true;
 }
 
 void GameSaveManager::loadAnalyticData()
@@ -40,16 +46,17 @@ void GameSaveManager::loadAnalyticData()
 void GameSaveManager::saveAppSecondOpen()
 {
     AnalyticSaveData& data = m_analyticData;
-    if (data.secTimeClosed > 0 && data.secTimeReopened == 0) {
-        data.secTimeReopened = secondsSince1970();
-        AnalyticManager::sharedInstance()->triggerReopenGameInSeconds(data.secTimeReopened - data.secTimeClosed);
+    if (data.getSecTimeClosed() > 0 && data.getSecTimeReopened() == 0) {
+        data.setSecTimeReopened(secondsSince1970());
+        AnalyticManager::sharedInstance()->triggerReopenGameInSeconds(data.getSecTimeReopened() -
+                                                                      data.getSecTimeClosed());
     }
 }
 
 void GameSaveManager::saveAppFirstClose()
 {
-    if (m_analyticData.secTimeClosed == 0)
-        m_analyticData.secTimeClosed = secondsSince1970();
+    if (m_analyticData.getSecTimeClosed() == 0)
+        m_analyticData.setSecTimeClosed(secondsSince1970());
 }
 
 void GameSaveManager::triggerResetEvent() const
@@ -60,14 +67,16 @@ void GameSaveManager::triggerResetEvent() const
 
 void GameSaveManager::triggerCompletedTheGame()
 {
-    m_analyticData.finishedGame = true;
+    m_analyticData.setFinishedGame(true);
     AnalyticManager::sharedInstance()->triggerCompletedTheGame();
 }
 
 void GameSaveManager::triggerStartNewGameAfterCompletion()
 {
-    if (std::exchange(m_analyticData.finishedGame, false))
+    if (m_analyticData.getFinishedGame()) {
         AnalyticManager::sharedInstance()->triggerRestartGameAfterCompletion();
+        m_analyticData.setFinishedGame(false);
+    }
 }
 
 } // namespace kivo

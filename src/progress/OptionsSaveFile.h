@@ -7,7 +7,11 @@ namespace kivo {
 /// The player's options. Volumes are steps from 0 to 10.
 class OptionsSaveFile final : public BaseSerialize {
 public:
-    void initWithDefaultValues() { *this = {}; }
+    bool initWithDefaultValues()
+    {
+        *this = {};
+        return true;
+    }
 
     int getNumSfxVolume() const { return m_numSfxVolume; }
     void setNumSfxVolume(int step) { m_numSfxVolume = step; }

@@ -8,6 +8,15 @@
 
 namespace kivo {
 
+bool SingleLevelFireflyInfo::init()
+{
+    m_numFirefliesInLevel = 0;
+    m_numFirefliesCollected = 0;
+    m_currentFireflyIndex = 0;
+    m_fireflies = makeRef<NodeList>();
+    return true;
+}
+
 void SingleLevelFireflyInfo::addFirefly(Firefly* firefly, int index)
 {
     firefly->setinitialIndex(index);

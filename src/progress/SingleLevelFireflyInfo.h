@@ -15,6 +15,8 @@ class SingleLevelFireflyInfo final : public Object {
 public:
     using FlowerMap = std::map<std::string, Weak<Object>>;
 
+    /// Starts the counts and the list of fireflies afresh; the deposited count and the indices stay.
+    bool init() override;
     /// Also gives the firefly its initial index.
     void addFirefly(Firefly* firefly, int index);
     void removeFirefly(Firefly* firefly);

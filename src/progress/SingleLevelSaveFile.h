@@ -14,6 +14,9 @@ public:
     /// From a flower's index, as decimal text, to the fireflies in it.
     using FlowerMap = std::map<std::string, int>;
 
+    /// A record is whole from its construction.
+    bool init() { return true; }
+
     int getNumFirefliesInLevel() const { return m_numFirefliesInLevel; }
     void setNumFirefliesInLevel(int count) { m_numFirefliesInLevel = count; }
     /// Those that the hero carries.

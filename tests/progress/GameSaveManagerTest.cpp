@@ -145,6 +145,23 @@ TEST(GameSaveManager, OptionsReachTheirListenerAndTheNextLaunch)
     EXPECT_FALSE(saves().retrieveOptionsSaveFile()->getBIsJoystickFixed());
 }
 
+TEST(GameSaveManager, InitForgetsWhatItHeldAndReadsTheOptionsAgain)
+{
+    struct Listener final : Object, OptionsDelegate {
+    } listener;
+    TestGame game({.save = R"({"0SAVE_OPTIONS0":{"m_numSfxVolume":2,"m_numBgmVolume":3}})"});
+    saves().retrieveOptionsSaveFile()->setNumSfxVolume(9); // changed, but never saved
+    saves().setOptionsDelegate(&listener);
+    saves().addGameCount();
+    saves().getSingleLevelFireflyInfo()->setNumFirefliesCollected(5);
+
+    EXPECT_TRUE(saves().init());
+    EXPECT_EQ(saves().retrieveOptionsSaveFile()->getNumSfxVolume(), 2);
+    EXPECT_EQ(saves().getOptionsDelegate(), nullptr);
+    EXPECT_EQ(saves().getResetCount(), 0);
+    EXPECT_EQ(saves().getSingleLevelFireflyInfo()->getNumFirefliesCollected(), 0);
+}
+
 TEST(GameSaveManager, AsksForARatingAtFourLevelsUntilItIsAnswered)
 {
     TestGame game;

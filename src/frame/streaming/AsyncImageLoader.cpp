@@ -4,6 +4,13 @@
 
 namespace kivo {
 
+bool AsyncImageLoader::init()
+{
+    reset();
+    m_shouldStop = false;
+    return true;
+}
+
 void AsyncImageLoader::loadImagesWithArrayImageInfo(std::vector<ImageInfo> images, bool async)
 {
     reset();
@@ -66,7 +73,9 @@ void AsyncImageLoader::localTextureDidLoadTexture(Texture* texture, unsigned run
         startLoadingImages();
     } else {
         m_isLoadingTextures = false;
-        m_manager->arrayImageInfoDidExhaust();
+        // A copy, as the callee may point the loader elsewhere.
+        if (const std::function<void()> didFinish = m_didFinishCallback)
+            didFinish();
     }
 }
 

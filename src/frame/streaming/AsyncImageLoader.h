@@ -13,15 +13,16 @@ public:
 
     virtual void removeImageGroup(const ImageGroup* group) = 0;
     virtual void imageFileDidEncounterError(const std::string& name) = 0;
-    /// The last image of a run has been handled.
-    virtual void arrayImageInfoDidExhaust() = 0;
 };
 
-/// Works through one run of images, strictly in order and with one request under way at a time.
-class AsyncImageLoader final : public Object {
+/// Works through one run of images, strictly in order and with one request under way at a time. It is a streaming
+/// client as well, one that ignores every report.
+class AsyncImageLoader final : public Object, public AsyncImageLoaderDelegate {
 public:
     explicit AsyncImageLoader(AsyncImageLoaderManagerDelegate& manager) : m_manager(&manager) {}
 
+    /// Idle, and no longer stopped.
+    bool init() override;
     void loadImagesWithArrayImageInfo(std::vector<ImageInfo> images, bool async);
     /// Abandons the run; what it has already requested is dropped on arrival.
     void reset();
@@ -38,6 +39,9 @@ public:
     void setWillSafeStop(bool stop) { m_willSafeStop = stop; }
     bool getWillAsyncLoad() const { return m_willAsyncLoad; }
     void setWillAsyncLoad(bool async) { m_willAsyncLoad = async; }
+    /// Called once the last image of a run has been handled.
+    const std::function<void()>& getDidFinishCallback() const { return m_didFinishCallback; }
+    void setDidFinishCallback(std::function<void()> callback) { m_didFinishCallback = std::move(callback); }
     AsyncImageLoaderManagerDelegate& getManager() const { return *m_manager; }
     void setManager(AsyncImageLoaderManagerDelegate& manager) { m_manager = &manager; }
     /// While set, arrivals are ignored and the run stands still.
@@ -50,6 +54,7 @@ private:
     void report(const ImageInfo& image, Texture* texture);
 
     AsyncImageLoaderManagerDelegate* m_manager;
+    std::function<void()> m_didFinishCallback;
     std::vector<ImageInfo> m_images;
     std::size_t m_current = 0;
     /// Tells the arrivals of this run from those of abandoned ones.

@@ -13,6 +13,8 @@ public:
     virtual void textureDidStartLoading() {}
     /// The tag is the one that the image was queued with.
     virtual void textureDidLoadSingleTexture(Texture* /*texture*/, int /*tag*/) {}
+    /// For a client that would rather have the name; the loader gives the tag alone.
+    virtual void textureDidLoadSingleTexture(Texture* /*texture*/, const std::string& /*name*/, int /*tag*/) {}
     virtual void textureDidEncounterError(const std::string& /*name*/, int /*tag*/) {}
     virtual void imageGroupDidLoad(const std::vector<Ref<Texture>>& /*textures*/, const std::string& /*key*/) {}
 };

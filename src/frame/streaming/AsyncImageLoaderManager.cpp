@@ -5,6 +5,20 @@
 
 namespace kivo {
 
+bool AsyncImageLoaderManager::init()
+{
+    m_maxNumImageInfo = DEFAULT_MAX_NUM_IMAGE_INFO;
+    initLoader();
+    return true;
+}
+
+void AsyncImageLoaderManager::initLoader()
+{
+    m_loader.init();
+    m_loader.setDidFinishCallback([this] { arrayImageInfoDidExhaust(); });
+    m_loader.setManager(*this);
+}
+
 void AsyncImageLoaderManager::addImageToQueue(const std::string& name, int priority, int tag,
                                               AsyncImageLoaderDelegate* delegate, bool dedupe, PixelFormat format)
 {
@@ -64,7 +78,8 @@ void AsyncImageLoaderManager::setDidFinishCallback(std::function<void()> callbac
 
 void AsyncImageLoaderManager::arrayImageInfoDidExhaust()
 {
-    dropRunAndQueue();
+    m_loader.reset();
+    dropQueue();
 
     // Held here, because the callback may clear itself.
     const Ref<Object> target = m_finishTarget.get();
@@ -75,14 +90,13 @@ void AsyncImageLoaderManager::arrayImageInfoDidExhaust()
 
 void AsyncImageLoaderManager::resetManager()
 {
-    dropRunAndQueue();
+    dropQueue();
     m_imageGroups.clear();
-    m_loader.setShouldStop(false);
+    initLoader();
 }
 
-void AsyncImageLoaderManager::dropRunAndQueue()
+void AsyncImageLoaderManager::dropQueue()
 {
-    m_loader.reset();
     m_queue.clear();
     m_queuedNames.clear();
 }

@@ -17,6 +17,9 @@ public:
 
     static AsyncImageLoaderManager* sharedManager() { return &sharedInstanceOf<AsyncImageLoaderManager>(); }
 
+    AsyncImageLoaderManager() { init(); }
+    bool init();
+
     /// Dropped if the queue is full, the file is known to be missing or, with `dedupe`, the name is already queued.
     void addImageToQueue(const std::string& name, int priority, int tag, AsyncImageLoaderDelegate* delegate,
                          bool dedupe, PixelFormat format = PixelFormat::RGBA8888);
@@ -46,11 +49,13 @@ public:
 
     void removeImageGroup(const ImageGroup* group) override;
     void imageFileDidEncounterError(const std::string& name) override { addNonExistingImage(name); }
-    void arrayImageInfoDidExhaust() override;
+    /// The end of a run: drops the queue and calls the finish callback.
+    void arrayImageInfoDidExhaust();
 
 private:
     bool admits(const std::string& path, bool dedupe);
-    void dropRunAndQueue();
+    void initLoader();
+    void dropQueue();
 
     AsyncImageLoader m_loader{*this};
     std::vector<ImageInfo> m_queue;

@@ -16,8 +16,12 @@ public:
     bool initWithArrayFileName(std::vector<std::string> names, AsyncImageLoaderDelegate* delegate, std::string key);
 
     const std::vector<std::string>& getArrayFileName() const { return m_names; }
+    void setArrayFileName(std::vector<std::string> names) { m_names = std::move(names); }
     const std::string& getKey() const { return m_key; }
+    void setKey(std::string key) { m_key = std::move(key); }
+    /// Those that have arrived so far.
     const std::vector<Ref<Texture>>& getArrayTexture() const { return m_textures; }
+    void setArrayTexture(std::vector<Ref<Texture>> textures) { m_textures = std::move(textures); }
     AsyncImageLoaderDelegate* getDelegate() const { return m_delegate; }
     void setDelegate(AsyncImageLoaderDelegate* delegate) { m_delegate = delegate; }
     AsyncImageLoaderManagerDelegate* getManager() const { return m_manager; }

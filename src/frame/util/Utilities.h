@@ -32,6 +32,11 @@ public:
     static float randomFloatWithMin(double min, double max);
 
     static bool checkArrayOfNSNumberContainsInt(int value, const std::vector<int>& list);
+    /// False for no list.
+    static bool checkArrayOfNSNumberContainsInt(int value, const std::vector<int>* list)
+    {
+        return list && checkArrayOfNSNumberContainsInt(value, *list);
+    }
     /// How many entries hold the value.
     static int checkInstancesOfInt(int value, const std::map<std::string, int>& map);
     static int checkInstancesOfInt1(int value, const std::map<std::string, int>& map);

@@ -18,6 +18,11 @@ void writeMember(std::string_view key, const Value& value)
     SaveStore::Batch().document().root().set(key, value);
 }
 
+void writeIntArrayWithKey(std::string_view key, const std::vector<int>& values)
+{
+    writeMember(key, values);
+}
+
 JsonView readMember(std::string_view key)
 {
     return SaveStore::shared().document()[key];
@@ -72,7 +77,7 @@ void ResourceUtil::writeBoolWithKey(std::string_view key, bool value)
 
 void ResourceUtil::writeVectorToFile(std::string_view key, const std::vector<int>& values)
 {
-    writeMember(key, values);
+    writeIntArrayWithKey(key, values);
 }
 
 void ResourceUtil::writeObjectInFile(std::string_view key, const BaseSerialize& record)

@@ -19,6 +19,57 @@ constexpr char GIVES_TEXT[] = "()Ljava/lang/String;";
 
 } // namespace
 
+void addGoogleSignInButtonJNI()
+{
+    StaticCall(BRIDGE, "addGoogleSignInButton", TAKES_NOTHING).run();
+}
+
+void hideGoogleSignInButtonJNI()
+{
+    StaticCall(BRIDGE, "hideGoogleSignInButton", TAKES_NOTHING).run();
+}
+
+void loadAdsJNI()
+{
+    StaticCall(BRIDGE, "loadAds", TAKES_NOTHING).run();
+}
+
+void showAdsJNI()
+{
+    StaticCall(BRIDGE, "showAds", TAKES_NOTHING).run();
+}
+
+void postAchievementJNI(int number)
+{
+    StaticCall(BRIDGE, "postAchievement", TAKES_INT).run(number);
+}
+
+void saveToCloudJNI()
+{
+    StaticCall(BRIDGE, "saveToCloud", TAKES_NOTHING).run();
+}
+
+std::string getExternalPathJNI()
+{
+    return StaticCall(BRIDGE, "getExternalPath", GIVES_TEXT).runForText();
+}
+
+void openUrlJNI(const std::string& url)
+{
+    StaticCall(BRIDGE, "openURL", TAKES_TEXT).run(url);
+}
+
+bool openVideoJNI(const std::string& bareName)
+{
+    return StaticCall(ACTIVITY, "openVideo", TAKES_TEXT).run(bareName);
+}
+
+void showDialogJNI(const std::string& title, const std::string& message, const std::string& firstButton,
+                   const std::string& secondButton)
+{
+    StaticCall(BRIDGE, "showDialog", TAKES_FOUR_TEXTS).run(title, message, firstButton, secondButton);
+}
+
 std::string JavaHost::getWritablePath()
 {
     return StaticCall(BRIDGE, "getWritablePath", GIVES_TEXT).runForText();
@@ -26,7 +77,7 @@ std::string JavaHost::getWritablePath()
 
 std::string JavaHost::getExternalPath()
 {
-    return StaticCall(BRIDGE, "getExternalPath", GIVES_TEXT).runForText();
+    return getExternalPathJNI();
 }
 
 std::string JavaHost::getDeviceModel()
@@ -36,48 +87,48 @@ std::string JavaHost::getDeviceModel()
 
 void JavaHost::addGoogleSignInButton()
 {
-    StaticCall(BRIDGE, "addGoogleSignInButton", TAKES_NOTHING).run();
+    addGoogleSignInButtonJNI();
 }
 
 void JavaHost::hideGoogleSignInButton()
 {
-    StaticCall(BRIDGE, "hideGoogleSignInButton", TAKES_NOTHING).run();
+    hideGoogleSignInButtonJNI();
 }
 
 void JavaHost::loadAds()
 {
-    StaticCall(BRIDGE, "loadAds", TAKES_NOTHING).run();
+    loadAdsJNI();
 }
 
 void JavaHost::showAds()
 {
-    StaticCall(BRIDGE, "showAds", TAKES_NOTHING).run();
+    showAdsJNI();
 }
 
 void JavaHost::postAchievement(int number)
 {
-    StaticCall(BRIDGE, "postAchievement", TAKES_INT).run(number);
+    postAchievementJNI(number);
 }
 
 void JavaHost::saveToCloud()
 {
-    StaticCall(BRIDGE, "saveToCloud", TAKES_NOTHING).run();
+    saveToCloudJNI();
 }
 
 void JavaHost::openUrl(const std::string& url)
 {
-    StaticCall(BRIDGE, "openURL", TAKES_TEXT).run(url);
+    openUrlJNI(url);
 }
 
 bool JavaHost::openVideo(const std::string& bareName)
 {
-    return StaticCall(ACTIVITY, "openVideo", TAKES_TEXT).run(bareName);
+    return openVideoJNI(bareName);
 }
 
 void JavaHost::showDialog(const std::string& title, const std::string& message, const std::string& firstButton,
                           const std::string& secondButton)
 {
-    StaticCall(BRIDGE, "showDialog", TAKES_FOUR_TEXTS).run(title, message, firstButton, secondButton);
+    showDialogJNI(title, message, firstButton, secondButton);
 }
 
 void JavaHost::startAnalyticsSession(const std::string& serviceKey)

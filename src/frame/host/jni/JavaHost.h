@@ -30,4 +30,21 @@ public:
     void logAnalyticsEvent(const std::string& name, const AnalyticsParameters& parameters) override;
 };
 
+// The calls into the Java side that the JavaHost goes through. Each looks its static method up afresh, and does
+// nothing, or gives the empty text, when the host lacks it.
+
+void addGoogleSignInButtonJNI();
+void hideGoogleSignInButtonJNI();
+void loadAdsJNI();
+void showAdsJNI();
+void postAchievementJNI(int number);
+void saveToCloudJNI();
+std::string getExternalPathJNI();
+void openUrlJNI(const std::string& url);
+/// On the activity, by the movie's bare name. False if the activity cannot play movies.
+bool openVideoJNI(const std::string& bareName);
+/// The runtime has kept the answer's receiver before this is called.
+void showDialogJNI(const std::string& title, const std::string& message, const std::string& firstButton,
+                   const std::string& secondButton);
+
 } // namespace kivo
