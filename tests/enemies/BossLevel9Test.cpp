@@ -61,12 +61,34 @@ public:
         ASSERT_TRUE(runUntil([] { return boss().getState() != State::Striking; }, 1));
     }
 
+    static bool isBolt(const Node* child)
+    {
+        const auto* sprite = dynamic_cast<const Sprite*>(child);
+        return sprite && sprite->boundingBox().size.height > 120;
+    }
+
+    /// The marks are the small sprites level with the button.
+    static bool isMark(const Node* child)
+    {
+        return dynamic_cast<const Sprite*>(child) && child->getPosition().y == -125;
+    }
+
     int visibleBolts()
     {
         return static_cast<int>(std::ranges::count_if(boss().getChildren(), [](Node* child) {
-            const auto* sprite = dynamic_cast<Sprite*>(child);
-            return sprite && sprite->boundingBox().size.height > 120 && sprite->getOpacity() > 0;
+            return isBolt(child) && static_cast<Sprite*>(child)->getOpacity() > 0;
         }));
+    }
+
+    /// The layers of its body, each a single particle.
+    static std::vector<ParticleEmitter*> glow()
+    {
+        std::vector<ParticleEmitter*> layers;
+        for (Node* child : boss().getChildren()) {
+            if (auto* layer = dynamic_cast<ParticleEmitter*>(child); layer && layer->getTotalParticles() == 1)
+                layers.push_back(layer);
+        }
+        return layers;
     }
 };
 
@@ -113,6 +135,86 @@ TEST_F(BossLevel9Test, ItsBodyNeverBlinks)
         return layer && layer->isActive() && layer->getParticleCount() == 0;
     };
     EXPECT_FALSE(runUntil([&] { return std::ranges::any_of(boss().getChildren(), isBlank); }, 3));
+}
+
+TEST_F(BossLevel9Test, ItsGlowShrinksAndFadesAwaySmoothlyWhenBeaten)
+{
+    enterHavingFed(109, 1);
+    const auto bolt = std::ranges::find_if(boss().getChildren(), isBolt);
+    ASSERT_NE(bolt, boss().getChildren().end());
+    char line[64];
+    std::snprintf(line, sizeof line, "thunder %p ", static_cast<void*>(*bolt));
+    EXPECT_THAT(game().log(), ::testing::Contains(std::string(line)));
+
+    walkTo(-70);
+    feed(1);
+    const std::vector<ParticleEmitter*> layers = glow();
+    ASSERT_EQ(layers.size(), 5u);
+    ASSERT_TRUE(runUntil([&] { return layers[0]->settings().duration != ParticleSettings::ENDLESS; }, 15));
+
+    // Each layer's particle lives out its time; the one that takes its place only ever shrinks and dims.
+    struct Seen {
+        Particle last;
+        int births = 0;
+    };
+    std::vector<Seen> seen;
+    for (const ParticleEmitter* layer : layers) {
+        ASSERT_EQ(layer->getParticleCount(), 1);
+        seen.push_back({layer->getParticles().front()});
+    }
+    for (int frames = 0; frames < 150; ++frames) {
+        frame();
+        if (frames == 75)
+            game().shot("boss9_fade");
+        for (std::size_t index = 0; index < layers.size(); ++index) {
+            SCOPED_TRACE(testing::Message() << "layer " << index << ", frame " << frames);
+            ASSERT_EQ(layers[index]->getParticleCount(), 1) << "the layer went out";
+            const Particle& now = layers[index]->getParticles().front();
+            Seen& layer = seen[index];
+            if (now.timeToLive > layer.last.timeToLive) {
+                EXPECT_LT(layer.last.timeToLive, 0.02f) << "a live particle was dropped";
+                ++layer.births;
+            } else if (layer.births > 0) {
+                EXPECT_LE(now.size, layer.last.size);
+                EXPECT_LE(now.color.a, layer.last.color.a);
+            }
+            layer.last = now;
+        }
+    }
+    run(0.1f);
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        EXPECT_EQ(seen[index].births, 1) << "layer " << index;
+        EXPECT_FALSE(layers[index]->isActive());
+    }
+}
+
+TEST_F(BossLevel9Test, EveryBoltStrikesWhereAMarkShowsBeforeAndAfterEachBeam)
+{
+    enterHavingFed(60, 0);
+    int beams = 0;
+    for (int strikes = 0; beams < 2 || strikes < 6 + beams; ++strikes) {
+        walkTo(-70);
+        walkTo(REFUGE);
+        ASSERT_TRUE(runUntil([] { return boss().getState() == State::Striking; }, 3));
+        run(0.2f);
+        for (const Node* bolt : boss().getChildren()) {
+            if (!isBolt(bolt) || static_cast<const Sprite*>(bolt)->getOpacity() == 0)
+                continue;
+            EXPECT_TRUE(std::ranges::any_of(boss().getChildren(),
+                                            [&](const Node* mark) {
+                                                return isMark(mark) && mark->isVisible() &&
+                                                       static_cast<const Sprite*>(mark)->getOpacity() == OPAQUE &&
+                                                       std::abs(mark->getPosition().x - bolt->getPosition().x) < 0.5f;
+                                            }))
+                << "strike " << strikes << " after " << beams << " beams, at x " << bolt->getPosition().x;
+        }
+        ASSERT_TRUE(runUntil([] { return boss().getState() != State::Striking; }, 1));
+        if (boss().isBeaming()) {
+            ASSERT_TRUE(runUntil([] { return !boss().isBeaming(); }, 8));
+            ++beams;
+        }
+    }
+    EXPECT_EQ(hero().getNumLives(), 3);
 }
 
 TEST_F(BossLevel9Test, TheSecondStageStrikesThriceSinglyAndThenEverywhere)

@@ -45,7 +45,7 @@ TEST_F(ExtrasTest, AShowerReusesItsShotsAndAnUnlimitedOneMakesMore)
     EXPECT_EQ(game().findAll<Projectile>().size(), 6u);
 }
 
-TEST_F(ExtrasTest, TheFinalBattleRestartsWhenLostAndPlaysItsMovieWhenWon)
+TEST_F(ExtrasTest, ALostFinalBattleStandsReadyAgainButDoesNotStartItself)
 {
     enter(LevelFixture().ground(-40, 40));
     const Ref<FinalBattle> battle = FinalBattle::create();
@@ -56,9 +56,21 @@ TEST_F(ExtrasTest, TheFinalBattleRestartsWhenLostAndPlaysItsMovieWhenWon)
     ASSERT_TRUE(runUntil([&] { return battle->isFinished(); }));
     EXPECT_LT(battle->getPlayerPower(), 0);
     ASSERT_TRUE(runUntil([&] { return !battle->isFinished(); }));
+    EXPECT_EQ(battle->getPlayerPower(), 10);
+    run(5);
+    EXPECT_EQ(battle->getEnemyPower(), 10);
+    EXPECT_TRUE(game().host().videos.empty());
+}
 
+TEST_F(ExtrasTest, TheFinalBattlePlaysItsMovieWhenWon)
+{
+    enter(LevelFixture().ground(-40, 40));
+    const Ref<FinalBattle> battle = FinalBattle::create();
+    game().show(battle);
+    run(3);
     for (int taps = 0; taps < 200 && !battle->isFinished(); ++taps)
         game().tap(Point{100, 100});
+    EXPECT_GT(battle->getPlayerPower(), 200);
     run(3.1f);
     EXPECT_THAT(game().host().videos, ::testing::ElementsAre("fin2"));
 }

@@ -135,6 +135,7 @@ void BossLevel9::startAim()
     m_targetsScattered = false;
     for (Sprite* target : m_targets)
         target->setScale(MARK_START_SCALE);
+    // The beam clears the marks, but the player must still see where the next bolt strikes.
     m_targets[0]->setOpacity(OPAQUE);
     showTarget(true);
 }
@@ -170,6 +171,7 @@ void BossLevel9::aim(float dt)
     }
 }
 
+/// Each bolt of a triple strikes at its own mark, so all three show.
 void BossLevel9::scatterTargets()
 {
     for (std::size_t column = 0; column < COLUMNS; ++column) {
@@ -277,6 +279,8 @@ void BossLevel9::startAbsorbEnergy()
 {
     m_fightActive = false;
     showTarget(false);
+    for (Sprite* target : m_targets)
+        target->setOpacity(0);
     for (ParticleEmitter* emitter : m_absorb)
         emitter->resetSystem();
     fireHugeBeam();

@@ -3,6 +3,7 @@
 #include "enemies/bosses/BossLevel9.h"
 #include "enemies/bosses/BossLevel9Arena.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/nodes/ParticleEmitter.h"
 #include "objects/Pictures.h"
 #include "objects/RunningLevel.h"
@@ -257,6 +258,8 @@ void BossLevel9::initBolts()
     for (std::size_t column = 0; column < COLUMNS; ++column) {
         const auto& [image, size, side] = BOLTS[column];
         Sprite* bolt = m_bolts[column] = spriteNamed(image);
+        if (column == 0)
+            logLine("thunder %p ", static_cast<void*>(bolt));
         scaleToSize(*bolt, size);
         bolt->setPosition(size.at(side / 2, -0.5f));
         bolt->setOpacity(0);
@@ -289,15 +292,15 @@ void BossLevel9::resizeGlow()
         emitter->settings().startRadius = scaled({10, 2}, size);
 }
 
+/// Each layer's particle lives out its own look, and the next shrinks away into nothing.
 void BossLevel9::fadeGlow()
 {
     for (ParticleEmitter* emitter : m_glow) {
         ParticleSettings& look = emitter->settings();
-        look.duration = 0; // one last particle
         look.life = {GLOW_FADE_TIME, GLOW_FADE_TIME};
         look.endSize.value = 0;
         look.endColor.value.a = 0;
-        emitter->resetSystem();
+        emitter->windDown(GLOW_FADE_TIME);
     }
 }
 

@@ -61,6 +61,12 @@ bool FinalBattle::init()
     return true;
 }
 
+void FinalBattle::onEnter()
+{
+    LayerPauseResume::onEnter();
+    scheduleOnce(&FinalBattle::scheduleUpdateCaller, START_DELAY);
+}
+
 void FinalBattle::addSide(Side& side, Node* figure, Point position)
 {
     side.glow = spriteNamed("Content/Texture/FX/hero_glow03.png");
@@ -80,7 +86,6 @@ void FinalBattle::restartFinalBattle()
     m_player.figure->setVisible(true);
     if (m_deathFigure)
         m_deathFigure->removeFromParent();
-    scheduleOnce(&FinalBattle::scheduleUpdateCaller, START_DELAY);
 }
 
 void FinalBattle::touchesBegan(TouchSet /*touches*/)

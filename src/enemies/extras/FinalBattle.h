@@ -13,6 +13,8 @@ public:
     static FinalBattle* create() { return make<FinalBattle>(); }
 
     bool init() override;
+    /// The battle begins a few seconds after the layer shows.
+    void onEnter() override;
 
     void update(float dt) override;
     void touchesBegan(TouchSet touches) override;

@@ -88,9 +88,18 @@ void ParticleEmitter::stopSystem()
 void ParticleEmitter::resetSystem()
 {
     m_active = true;
+    m_windingDown = false;
     m_elapsed = 0;
     m_particlesDue = 0;
     m_particles.clear();
+}
+
+void ParticleEmitter::windDown(float seconds)
+{
+    m_active = true;
+    m_windingDown = true;
+    m_settings.duration = seconds;
+    m_elapsed = 0;
 }
 
 void ParticleEmitter::onEnter()
@@ -138,7 +147,8 @@ void ParticleEmitter::emit(float dt)
 Particle ParticleEmitter::newParticle(Point birthplace) const
 {
     const ParticleSettings& settings = m_settings;
-    const float life = std::max(roll(settings.life), SHORTEST_LIFE);
+    const float rest = m_windingDown ? settings.duration - m_elapsed : 0;
+    const float life = std::max({roll(settings.life), rest, SHORTEST_LIFE});
 
     Particle particle;
     particle.timeToLive = life;

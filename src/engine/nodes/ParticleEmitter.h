@@ -101,12 +101,16 @@ public:
     int getTotalParticles() const { return static_cast<int>(m_capacity); }
     void setTotalParticles(int totalParticles);
     int getParticleCount() const { return static_cast<int>(m_particles.size()); }
+    const std::vector<Particle>& getParticles() const { return m_particles; }
 
     bool isActive() const { return m_active; }
     /// Stops emitting; live particles finish.
     void stopSystem();
     /// Drops the live particles and emits from the start.
     void resetSystem();
+    /// Emits for that many seconds more, from now, and keeps the live particles. Those born meanwhile live at least
+    /// until then, so that an effect of a single particle neither goes out early nor starts over.
+    void windDown(float seconds);
 
     void onEnter() override;
     void update(float dt) override;
@@ -129,6 +133,7 @@ private:
     float m_elapsed = 0;
     float m_particlesDue = 0;
     bool m_active = true;
+    bool m_windingDown = false;
 };
 
 } // namespace kivo
