@@ -48,6 +48,11 @@ inline constexpr Point CAMERA_SEQUENCE_PERFORM_CALLBACK{9999, 9999};
 /// Where an enemy's fireflies fly to, in order of release.
 inline constexpr std::array<Point, 3> FIREFLY_POINT_SPAWN_FROM_ENEMY{{{21, 1.4f}, {-21, 1.4f}, {0, 14}}};
 
+/// How far, in game points, a band of level 4's scenery may fall behind the camera before it wraps round: half of
+/// the band's period.
+inline constexpr float PARALLAX_TREES_BEHIND_COMPARE_VALUE = 458.64f;
+inline constexpr float PARALLAX_TREES_FRONT_COMPARE_VALUE = 394.17f;
+inline constexpr float PARALLAX_HERBS_COMPARE_VALUE = 408.66f;
 /// The steps by which the scenery of level 4 wraps round.
 inline constexpr Point PARALLAX_TREES_BEHIND_OFFSET_POSITIVE{917.28f, 0};
 inline constexpr Point PARALLAX_TREES_BEHIND_OFFSET_NEGATIVE{-917.28f, 0};

@@ -9,6 +9,18 @@ namespace {
 constexpr float COLLISION_LINE_RADIUS = 4;
 /// A circle is pushed out to this share of its radius, so that it is still in contact in the next frame.
 constexpr float COEFF_TOUCH = 0.95f;
+// The normal is the axis out of the screen crossed with the segment, both taken in space.
+constexpr float COLLISION_LINE_V1Z = 0;
+constexpr float COLLISION_LINE_V2X = 0;
+constexpr float COLLISION_LINE_V2Y = 0;
+constexpr float COLLISION_LINE_V2Z = 1;
+
+/// (V2X, V2Y, V2Z) x (segment.x, segment.y, V1Z), of which only x and y are left.
+constexpr Point leftHandOf(Point segment)
+{
+    return {COLLISION_LINE_V2Y * COLLISION_LINE_V1Z - COLLISION_LINE_V2Z * segment.y,
+            COLLISION_LINE_V2Z * segment.x - COLLISION_LINE_V2X * COLLISION_LINE_V1Z};
+}
 
 Point unitOrRight(Point vector)
 {
@@ -57,7 +69,7 @@ Point CollisionLine::getDirection() const
 
 Point CollisionLine::normalCCW() const
 {
-    return unitOrRight((m_end - m_start).perpendicular());
+    return unitOrRight(leftHandOf(m_end - m_start));
 }
 
 Point CollisionLine::getNormalByPoint(Point point) const

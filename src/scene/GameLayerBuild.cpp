@@ -4,6 +4,7 @@
 #include "enemies/bosses/BossLevel9.h"
 #include "enemies/extras/EnemiesChallenge.h"
 #include "engine/Director.h"
+#include "engine/core/Log.h"
 #include "engine/nodes/ParticleEmitter.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -234,6 +235,8 @@ void GameLayer::createWalls()
 void GameLayer::createEnemies()
 {
     const auto& records = m_levelData->enemyData()->getArrayEnemy();
+    logLine("GameScene:: Loading Level");
+    logLine("gamescene:: %d", static_cast<int>(records.size()));
     if (gameMode() == GAME_MODE_STORY)
         Enemies::create(records);
     else

@@ -19,8 +19,11 @@ public:
     bool initWithArrayWallCollisionLine(const Polygons& polygons)
     {
         m_polygons = polygons;
+        createWallObjects();
         return init();
     }
+    /// Nothing to make: the scenery already shows the walls.
+    void createWallObjects() {}
 
     Polygons& getPolys() { return m_polygons; }
 

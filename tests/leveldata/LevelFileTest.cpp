@@ -55,7 +55,13 @@ protected:
         return parser.readRecords() ? parser.getgameLevelData() : nullptr;
     }
 
-    std::vector<std::string> loggedByRead() const { return {game.log().begin() + m_logged, game.log().end()}; }
+    /// What the reader complained of. A circling mover's record also says when it goes, which is no complaint.
+    std::vector<std::string> loggedByRead() const
+    {
+        std::vector<std::string> lines(game.log().begin() + m_logged, game.log().end());
+        std::erase(lines, "Deleting MoveControllerCircular");
+        return lines;
+    }
 
     std::vector<std::string> linesOf(const char* file) const
     {

@@ -5,6 +5,8 @@
 #include "leveldata/readers/ParserProtocolX.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iostream>
 
 namespace kivo {
 namespace {
@@ -55,6 +57,11 @@ std::string GridBackgroundDataParser::tileStem(const BackgroundData& background)
     const std::string& name = background.getBackgroundName();
     const bool isShared =
         std::ranges::any_of(SHARED_SCENERY, [&](const char* shared) { return name.find(shared) != std::string::npos; });
+    if (isShared) {
+        // Where the trees' name begins: a 32-bit "nowhere" when only the far trees match.
+        const auto found = static_cast<std::uint32_t>(name.find(SHARED_SCENERY[0]));
+        std::cout << "first 'needle' found at: " << found << '\n';
+    }
     // The name is a path already; mapping it again moves the folder back to the front.
     return ResourceUtil::getFile((isShared ? "Content_" : "Content_Level" + std::to_string(m_level) + "_") + name);
 }

@@ -1,5 +1,7 @@
 #include "leveldata/records/MoveControllerData.h"
 
+#include "engine/core/Log.h"
+
 namespace kivo {
 
 void MoveControllerDataBaseClass::resetValues()
@@ -14,6 +16,11 @@ void MoveControllerLinear::resetValues()
 {
     m_finalPosition = {};
     m_autoReverse = false;
+}
+
+MoveControllerCircular::~MoveControllerCircular()
+{
+    logLine("Deleting MoveControllerCircular");
 }
 
 void MoveControllerCircular::resetValues()

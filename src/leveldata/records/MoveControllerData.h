@@ -64,6 +64,7 @@ public:
     static MoveControllerCircular* create() { return make<MoveControllerCircular>(); }
 
     MoveControllerCircular() { setMoveControllerType(CIRCULAR); }
+    ~MoveControllerCircular() override;
 
     float getRadius() const { return m_radius; }
     void setRadius(float radius) { m_radius = radius; }

@@ -2,6 +2,7 @@
 
 #include "enemies/Attacker.h"
 #include "enemies/EnemyBaseClass.h"
+#include "engine/core/Log.h"
 #include "frame/Constants.h"
 #include "leveldata/records/MoveControllerData.h"
 #include "objects/RunningLevel.h"
@@ -56,6 +57,11 @@ Point pointOf(const MoveControllerPath& path, int index)
 }
 
 } // namespace
+
+MoveController::~MoveController()
+{
+    logLine("~MoveController");
+}
 
 bool MoveController::initWithData(MoveControllerDataBaseClass* data)
 {

@@ -19,6 +19,8 @@ public:
         return make<MoveController>(&MoveController::initWithData, data);
     }
 
+    ~MoveController() override;
+
     bool initWithData(MoveControllerDataBaseClass* data);
     void update(float dt) override;
 

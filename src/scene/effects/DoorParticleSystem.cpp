@@ -54,20 +54,36 @@ void DoorParticleSystem::resetParticles()
 {
     m_emitCounter = 0;
     m_active = 0;
-    m_glows.clear();
-    m_batch = nullptr;
     removeAllChildrenWithCleanup(true);
+    m_batch = nullptr;
+    m_glows.clear();
 
     const SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(ResourceUtil::getFile(GLOW_FRAME));
     if (!frame || frame->getRect().size.width <= 0)
         return;
-    m_batch = SpriteBatch::createWithTexture(frame->getTexture());
-    addChild(m_batch);
-    while (m_glows.size() < m_particles.size()) {
-        Sprite* glow = m_glows.emplace_back(Sprite::createWithSpriteFrame(frame));
+    SpriteBatch* batch = SpriteBatch::createWithTexture(frame->getTexture());
+    for (std::size_t i = 0; i < m_particles.size(); ++i) {
+        Sprite* glow = Sprite::createWithSpriteFrame(frame);
         glow->setScale(m_parSize / glow->boundingBox().size.width);
         glow->setOpacity(GLOW_OPACITY);
-        m_batch->addChild(glow);
+        batch->addChild(glow);
+    }
+    setBatch(batch);
+}
+
+void DoorParticleSystem::setBatch(SpriteBatch* batch)
+{
+    if (m_batch)
+        removeChild(m_batch, true);
+    m_batch = batch;
+    m_glows.clear();
+    if (!batch)
+        return;
+    if (!batch->getParent())
+        addChild(batch);
+    for (Node* child : batch->getChildren()) {
+        if (auto* glow = dynamic_cast<Sprite*>(child))
+            m_glows.emplace_back(glow);
     }
 }
 
@@ -94,14 +110,15 @@ void DoorParticleSystem::initParticle(DParticle& particle, float age) const
 void DoorParticleSystem::update(float dt)
 {
     emit(dt);
-    for (std::size_t i = 0; i < m_active; ++i) {
-        DParticle& particle = m_particles[i];
+    for (m_particleIdx = 0; m_particleIdx < m_active; ++m_particleIdx) {
+        DParticle& particle = m_particles[m_particleIdx];
         advance(particle, dt);
-        if (i < m_glows.size()) {
-            m_glows[i]->setColor(toBytes(particle.color));
-            m_glows[i]->setPosition(particle.pos);
+        if (m_particleIdx < m_glows.size()) {
+            m_glows[m_particleIdx]->setColor(toBytes(particle.color));
+            m_glows[m_particleIdx]->setPosition(particle.pos);
         }
     }
+    m_particleIdx = 0;
 }
 
 void DoorParticleSystem::emit(float dt)

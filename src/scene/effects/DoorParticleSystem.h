@@ -48,6 +48,11 @@ public:
     float getElapsed() const { return m_elapsed; }
     void setElapsed(float seconds) { m_elapsed = seconds; }
     SpriteBatch* getBatch() const { return m_batch; }
+    /// Takes the batch in place of its own: the sprite at index i of the batch shows particle i.
+    void setBatch(SpriteBatch* batch);
+    /// The particle that `update` is working on; 0 outside it.
+    int getParticleIdx() const { return static_cast<int>(m_particleIdx); }
+    void setParticleIdx(int index) { m_particleIdx = static_cast<std::size_t>(std::max(index, 0)); }
 
     ColorF getStartColor() const { return m_startColor; }
     void setStartColor(ColorF color) { m_startColor = color; }
@@ -83,6 +88,7 @@ private:
     float m_emitCounter = 0;
     float m_elapsed = 0;
     std::size_t m_active = 0;
+    std::size_t m_particleIdx = 0;
     Ref<SpriteBatch> m_batch;
     /// One for each particle, or none if the picture is missing.
     std::vector<Ref<class Sprite>> m_glows;

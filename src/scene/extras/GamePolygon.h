@@ -14,12 +14,17 @@ public:
     {
         m_data = data;
         setPosition(data->getPosition());
+        buildSelf();
         return init();
     }
 
     PolygonData* getData() const { return m_data; }
     void setData(PolygonData* data) { m_data = data; }
+    /// An outline has no parts to make.
+    void buildSelf() {}
     void updatePolygon(float /*dt*/) {}
+    /// Nor a picture.
+    void draw() override {}
 
 private:
     Ref<PolygonData> m_data;

@@ -13,6 +13,8 @@ public:
     bool initWithString(const std::string& text, const std::string& fontPath);
 
     FireflyCarrier* getFireflyCarrier() { return &m_carrier; }
+    /// Takes over the count, the capacity and the listeners of another carrier.
+    void setFireflyCarrier(const FireflyCarrier& carrier) { m_carrier = carrier; }
 
     void carrierDidIncrementFirefly() override { publishCount(); }
     void carrierDidDecrementFirefly() override { publishCount(); }

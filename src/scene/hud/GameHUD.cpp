@@ -96,6 +96,11 @@ void GameHUD::setCurrentLivesAt(int lives)
     m_lifeOrbs->show(lives);
 }
 
+void GameHUD::onCallFuncND(Node* orb, int index)
+{
+    m_lifeOrbs->onCallFuncND(orb, index);
+}
+
 void GameHUD::setFirefliesLabel(FirefliesLabel* label)
 {
     m_firefliesLabel = label;

@@ -24,6 +24,8 @@ public:
 
     /// From 0 to 3.
     virtual void setCurrentLivesAt(int lives);
+    /// Ends the loss of orb `index`, counted from the right, once it has shrunk.
+    void onCallFuncND(Node* orb, int index);
     LifeOrbs* getLifeOrbs() const { return m_lifeOrbs; }
 
     FirefliesLabel* getFirefliesLabel() const { return m_firefliesLabel; }

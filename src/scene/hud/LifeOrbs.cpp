@@ -42,19 +42,29 @@ bool LifeOrbs::init()
 
 void LifeOrbs::show(int lives)
 {
-    for (int index = 0; Orb & orb : m_orbs) {
-        if (index++ < lives)
-            restore(orb);
-        else if (!orb.isLost)
-            lose(orb);
+    for (int index = 0; index < std::ssize(m_orbs); ++index) {
+        if (index < lives)
+            restore(m_orbs[index]);
+        else if (!m_orbs[index].isLost)
+            lose(index);
     }
 }
 
-void LifeOrbs::lose(Orb& orb)
+void LifeOrbs::lose(int index)
 {
+    Orb& orb = m_orbs[index];
     orb.isLost = true;
-    orb.lit->runAction(act::sequence({act::scaleTo(0.25f, LOST_SCALE), act::fadeTo(0.1f, 0)}));
-    orb.empty->runAction(act::sequence({act::delay(0.25f), act::fadeTo(0.25f, OPAQUE)}));
+    orb.lit->stopAllActions();
+    orb.lit->runAction(act::sequence(
+        {act::scaleTo(0.25f, LOST_SCALE), act::call([this, index] { onCallFuncND(m_orbs[index].lit, index); })}));
+}
+
+void LifeOrbs::onCallFuncND(Node* /*orb*/, int index)
+{
+    if (index < 0 || index >= std::ssize(m_orbs))
+        return;
+    m_orbs[index].empty->runAction(act::fadeTo(0.25f, OPAQUE));
+    m_orbs[index].lit->runAction(act::fadeTo(0.1f, 0));
 }
 
 void LifeOrbs::restore(Orb& orb) const

@@ -20,11 +20,13 @@ public:
     bool init() override;
 
     void show(int lives);
+    /// The end of a loss, once the orb has shrunk: it goes out, and its empty place shows.
+    void onCallFuncND(Node* orb, int index);
     /// From the right.
     const std::array<Orb, 3>& getOrbs() const { return m_orbs; }
 
 private:
-    static void lose(Orb& orb);
+    void lose(int index);
     void restore(Orb& orb) const;
 
     std::array<Orb, 3> m_orbs;

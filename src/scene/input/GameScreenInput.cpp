@@ -48,7 +48,9 @@ void GameScreenInput::insertCallbackTypeAtIndex(std::size_t index, Type type, Ge
 {
     Callbacks& callbacks = m_callbacks[type];
     const auto place = callbacks.begin() + static_cast<std::ptrdiff_t>(std::min(index, callbacks.size()));
-    callbacks.insert(place, makeRef<TouchCallback>(std::move(handler), group));
+    const Ref<TouchCallback> callback = TouchCallback::create(std::move(handler));
+    callback->setgroupTag(group);
+    callbacks.insert(place, callback);
 }
 
 GameScreenInput::Callbacks GameScreenInput::callbacksOf(Type type) const
@@ -109,7 +111,11 @@ void GameScreenInput::addNewTouchObj(Touch& touch, TouchGroupTag group)
         const auto found = std::ranges::find(callbacks.rbegin(), callbacks.rend(), group, &TouchCallback::getGroupTag);
         return found != callbacks.rend() ? *found : nullptr;
     };
-    m_claims.push_back({&touch, touch.getLocation(), lastOfGroup(Type::Slide), lastOfGroup(Type::Release)});
+    TouchObject& claim = m_claims.emplace_back();
+    claim.initWithTouch(&touch);
+    claim.setStartPos(touch.getLocation());
+    for (const Type type : {Type::Point, Type::Slide, Type::Release})
+        claim.setCallback(type, lastOfGroup(type));
 }
 
 void GameScreenInput::touchesHoldCallback(Touch& touch)
@@ -148,18 +154,23 @@ bool GameScreenInput::slideHold(const Touch& touch)
     return last == Result::Handled;
 }
 
-std::optional<GameScreenInput::TouchObject> GameScreenInput::claimOn(const Touch& touch) const
+TouchObject* GameScreenInput::claimOn(const Touch& touch)
 {
-    const auto found = std::ranges::find_if(m_claims, [&](const TouchObject& claim) { return claim.touch == &touch; });
-    return found != m_claims.end() ? std::optional(*found) : std::nullopt;
+    const auto found = std::ranges::find(m_claims, &touch, &TouchObject::getTouch);
+    return found != m_claims.end() ? &*found : nullptr;
 }
 
 void GameScreenInput::slideClaimed(Touch& touch)
 {
-    if (const auto claim = claimOn(touch); claim && claim->slide) {
-        claim->slide->setStartPos(claim->start);
-        claim->slide->setCurrentPos(touch.getLocation());
-        offer(*claim->slide, touch);
+    TouchObject* claim = claimOn(touch);
+    if (!claim)
+        return;
+    claim->setCurrentPos(touch.getLocation());
+    // The handler is kept alive while it runs, since it may register others and so move the claims.
+    if (const Ref<TouchCallback> slide = claim->getCallback(Type::Slide)) {
+        slide->setStartPos(claim->getStartPos());
+        slide->setCurrentPos(claim->getCurrentPos());
+        offer(*slide, touch);
     }
 }
 
@@ -201,15 +212,16 @@ void GameScreenInput::releaseHold()
 
 void GameScreenInput::releaseClaimed(const Touch& touch)
 {
-    if (const auto claim = claimOn(touch); claim && claim->release) {
-        claim->release->setStartPos(touch.getLocation());
-        claim->release->performCallback();
+    const TouchObject* claim = claimOn(touch);
+    if (const Ref<TouchCallback> release = claim ? claim->getCallback(Type::Release) : nullptr) {
+        release->setStartPos(touch.getLocation());
+        release->performCallback();
     }
 }
 
 void GameScreenInput::removeTouchObj(const Touch& touch)
 {
-    std::erase_if(m_claims, [&](const TouchObject& claim) { return claim.touch == &touch; });
+    std::erase_if(m_claims, [&](const TouchObject& claim) { return claim.getTouch() == &touch; });
     for (const auto& [type, callbacks] : m_callbacks) {
         for (TouchCallback* callback : callbacks) {
             if (callback->getTouch() == &touch)

@@ -4,7 +4,6 @@
 #include "scene/input/TouchCallback.h"
 
 #include <map>
-#include <optional>
 
 namespace kivo {
 
@@ -54,21 +53,13 @@ public:
 private:
     using Callbacks = std::vector<Ref<TouchCallback>>;
 
-    /// A touch that a group has claimed.
-    struct TouchObject {
-        Ref<Touch> touch;
-        Point start;
-        Ref<TouchCallback> slide;
-        Ref<TouchCallback> release;
-    };
-
     /// A copy, since a handler may register others.
     Callbacks callbacksOf(TouchCallbackType type) const;
     bool isHoldTouch(const Touch& touch) const { return m_holdTouch && m_holdTouch->getId() == touch.getId(); }
     void offerPoint(Touch& touch);
     void touchesHoldCallback(Touch& touch);
     void addNewTouchObj(Touch& touch, TouchGroupTag group);
-    std::optional<TouchObject> claimOn(const Touch& touch) const;
+    TouchObject* claimOn(const Touch& touch);
     bool slideHold(const Touch& touch);
     void slideClaimed(Touch& touch);
     void slideFree(Touch& touch, float elapsed);

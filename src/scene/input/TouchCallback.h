@@ -34,12 +34,20 @@ GestureHandler gestureHandler(T* target, TouchCallbackResult (T::*method)(const 
 /// One handler that is registered with the gesture dispatcher.
 class TouchCallback final : public Object {
 public:
-    TouchCallback(GestureHandler handler, TouchGroupTag group) : m_handler(std::move(handler)), m_group(group) {}
+    static TouchCallback* create(GestureHandler handler)
+    {
+        return make<TouchCallback>(&TouchCallback::initWithTarget, std::move(handler));
+    }
+
+    /// Free, without a group, and with no time told.
+    bool initWithTarget(GestureHandler handler);
 
     TouchGroupTag getGroupTag() const { return m_group; }
     void setgroupTag(TouchGroupTag group) { m_group = group; }
-    /// An empty handler answers nothing.
-    void setTarget(GestureHandler handler) { m_handler = std::move(handler); }
+    /// An empty handler is replaced by `dummyFunc`.
+    void setTarget(GestureHandler handler);
+    /// Does nothing, and so answers nothing.
+    static TouchCallbackResult dummyFunc(const TouchPosition& /*touch*/) { return TouchCallbackResult::None; }
     /// The touch that it has claimed; while it has one, it is offered no other.
     Touch* getTouch() const { return m_touch; }
     void setTouch(Touch* touch) { m_touch = touch; }
@@ -53,14 +61,46 @@ public:
     Point getPreviousPos() const { return m_gesture.getPreviousPosition(); }
     void setPreviousPos(Point point) { m_gesture.setPreviousPosition(point); }
 
+    /// Calls the handler at once with a fresh answer, and gives what it wrote.
     TouchCallbackResult performCallback();
     TouchCallbackResult performCallbackWithArg(int /*unused*/) { return performCallback(); }
+    /// The last call that was made; making it again asks the handler once more with the same record.
+    const std::function<void()>& getCallBack() const { return m_callBack; }
+    void setCallBack(std::function<void()> call) { m_callBack = std::move(call); }
 
 private:
     GestureHandler m_handler;
-    TouchGroupTag m_group;
+    TouchGroupTag m_group = TouchGroupTag::None;
     Ref<Touch> m_touch;
     TouchPosition m_gesture{{}, {}};
+    std::function<void()> m_callBack;
+};
+
+/// A touch that a group has claimed, with the group's handlers that hear the rest of it.
+class TouchObject final {
+public:
+    /// No handlers yet, and the start at the origin.
+    bool initWithTouch(Touch* touch);
+
+    Touch* getTouch() const { return m_touch; }
+    void setTouch(Touch* touch) { m_touch = touch; }
+    /// The group's point, slide or release handler; null for any other type.
+    TouchCallback* getCallback(TouchCallbackType type) const;
+    /// A type other than point, slide or release is ignored.
+    void setCallback(TouchCallbackType type, TouchCallback* callback);
+    /// Where the claim was made.
+    Point getStartPos() const { return m_start; }
+    void setStartPos(Point point) { m_start = point; }
+    Point getCurrentPos() const { return m_current; }
+    void setCurrentPos(Point point) { m_current = point; }
+
+private:
+    Ref<Touch> m_touch;
+    Ref<TouchCallback> m_point;
+    Ref<TouchCallback> m_slide;
+    Ref<TouchCallback> m_release;
+    Point m_start;
+    Point m_current;
 };
 
 } // namespace kivo

@@ -1,5 +1,6 @@
 #include "enemies/bosses/BossLevel9.h"
 #include "enemies/bosses/LightningLayer.h"
+#include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 #include "frame/DeviceManager.h"
 #include "frame/ResourceUtil.h"
@@ -73,6 +74,7 @@ void addStair(LevelEditor& level)
     stair->setSlopePer(STAIR_SLOPE_SHARE);
     for (const auto& [at, wait] : FURTHER_STEPS)
         stair->addGrate(fromLevelUnits(at), wait);
+    logLine(" mo %p ", static_cast<void*>(stair));
     level.scene().getParallaxNode()->addStaticChild(stair, STAIR_DEPTH);
     level.registry().createObj(stair, GAME_MECHAOBJECT_LAYER_KEY);
 }

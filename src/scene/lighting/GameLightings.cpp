@@ -75,7 +75,7 @@ bool GameLightings::checkingIfGiantFlowerOn()
     return flower && flower->getBIsSwitchedOn();
 }
 
-bool GameLightings::init()
+bool GameLightings::initLightWithSize(Size /*size*/)
 {
     m_level = SpriteManager::sharedInstance()->getLevelNum();
     m_renderTexture = RenderTexture::create(static_cast<int>(winSize().width), static_cast<int>(winSize().height));

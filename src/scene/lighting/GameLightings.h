@@ -15,13 +15,17 @@ class GameLightings final : public NodePauseResume {
 public:
     using Lights = std::vector<Ref<CLight>>;
 
-    static GameLightings* create() { return make<GameLightings>(); }
+    /// The size is not used: the overlay learns the view's size later, from `setSize`.
+    static GameLightings* create(Size size = {})
+    {
+        return make<GameLightings>(&GameLightings::initLightWithSize, size);
+    }
     static bool isLevelDark(int level) { return level != 1 && level != 4 && level != 9; }
     static Color4 getLevelShadeColor(int level);
     static bool checkingIfFlowerOn();
     static bool checkingIfGiantFlowerOn();
 
-    bool init() override;
+    bool initLightWithSize(Size size);
     void forceCleanup() override;
 
     /// Fits the picture to a view of that size, in world units.

@@ -83,9 +83,11 @@ struct Band {
 };
 
 constexpr Band CHASE_BANDS[] = {
-    {31, 33, 458.64f, PARALLAX_TREES_BEHIND_OFFSET_POSITIVE, PARALLAX_TREES_BEHIND_OFFSET_NEGATIVE},
-    {34, 35, 394.17f, PARALLAX_TREES_FRONT_OFFSET_POSITIVE, PARALLAX_TREES_FRONT_OFFSET_NEGATIVE},
-    {36, 38, 408.66f, PARALLAX_HERBS_OFFSET_POSITIVE, PARALLAX_HERBS_OFFSET_NEGATIVE},
+    {31, 33, PARALLAX_TREES_BEHIND_COMPARE_VALUE, PARALLAX_TREES_BEHIND_OFFSET_POSITIVE,
+     PARALLAX_TREES_BEHIND_OFFSET_NEGATIVE},
+    {34, 35, PARALLAX_TREES_FRONT_COMPARE_VALUE, PARALLAX_TREES_FRONT_OFFSET_POSITIVE,
+     PARALLAX_TREES_FRONT_OFFSET_NEGATIVE},
+    {36, 38, PARALLAX_HERBS_COMPARE_VALUE, PARALLAX_HERBS_OFFSET_POSITIVE, PARALLAX_HERBS_OFFSET_NEGATIVE},
 };
 
 void wrap(PointObject& entry, const Band& band, float cameraX)
@@ -161,18 +163,20 @@ PixelFormat GameBackground::getPixelFormatForLevel(int level, std::string_view i
 
 bool GameBackground::initWithArrayData(const Records& records)
 {
-    createBackgroundObjects(records);
+    m_arrayBackground = records;
+    createBackgroundObjects();
     SpriteManager::sharedInstance()->registerNodeForForceCleanup(this);
     return init();
 }
 
-void GameBackground::createBackgroundObjects(const Records& records)
+void GameBackground::createBackgroundObjects()
 {
     SpriteManager* registry = SpriteManager::sharedInstance();
     registry->createArraySpriteWithKey(CAVE_BACKGROUND);
     registry->createArraySpriteWithKey(GAME_BACKGROUND_KEY);
-    for (int index = 0; index < std::ssize(records); ++index)
-        addLayer(*records[index], registry->getLevelNum(), index);
+    for (int index = 0; index < std::ssize(m_arrayBackground); ++index)
+        addLayer(*m_arrayBackground[index], registry->getLevelNum(), index);
+    m_arrayBackground.clear();
 }
 
 void GameBackground::addLayer(const GridBackgroundData& record, int level, int index)

@@ -33,11 +33,16 @@ public:
     /// Adds a node that moves with the world.
     void addStaticChild(Node* node, float depth);
 
+    /// The records still to be built: empty once the layers stand.
+    const Records& getArrayBackground() const { return m_arrayBackground; }
+    void setArrayBackground(Records records) { m_arrayBackground = std::move(records); }
+
 private:
-    void createBackgroundObjects(const Records& records);
+    void createBackgroundObjects();
     void addLayer(const GridBackgroundData& record, int level, int index);
     void place(GridSprite* image, Point position, float depth, Point moveFactor);
 
+    Records m_arrayBackground;
     /// The parents of the static children, by z-order.
     std::map<int, Weak<Node>> m_holders;
 };

@@ -33,7 +33,8 @@ bool GridSprite::initWithNumberOfRows(int rows, int columns, int width, int heig
         m_height = height;
         m_originX = -width / 2;
         m_originY = height / 2;
-        m_tiles.resize(getTotalNumberOfSprites());
+        m_totalNumberOfSprites = rows * columns;
+        m_tiles.resize(static_cast<std::size_t>(m_totalNumberOfSprites));
     }
     return init();
 }
@@ -61,8 +62,9 @@ void GridSprite::forceScaleToWidth(float width, float height)
 
 Point GridSprite::offsetOfCell(int cell) const
 {
-    const int column = isCell(cell) ? cell % m_columns : 0;
-    const int row = isCell(cell) ? cell / m_columns : 0;
+    const bool placed = isCell(cell) && m_columns > 0;
+    const int column = placed ? cell % m_columns : 0;
+    const int row = placed ? cell / m_columns : 0;
     return {static_cast<float>(column) * TILE, static_cast<float>(-row) * TILE};
 }
 
@@ -88,7 +90,7 @@ void GridSprite::initAllSprite()
 
     TextureCache& textures = TextureCache::shared();
     textures.setDefaultPixelFormat(m_pixelFormat);
-    for (int cell = 0; cell < getTotalNumberOfSprites(); ++cell) {
+    for (int cell = 0; cell < cellCount(); ++cell) {
         if (m_tiles[cell] || !hasFile(cell))
             continue;
         if (Texture* texture = textures.addImage(m_files[cell]))
@@ -114,7 +116,7 @@ void GridSprite::streamTilesIn(const Rect& screenArea)
 
     const Rect wanted = transformToWorld().inverted().boundsOf(screenArea);
     bool anyWanted = false;
-    for (int cell = 0; cell < getTotalNumberOfSprites(); ++cell) {
+    for (int cell = 0; cell < cellCount(); ++cell) {
         if (wanted.intersects({getSpritePositionAtIndex(cell) - Point{0, TILE}, {TILE, TILE}})) {
             anyWanted = true;
             reinitSpriteAtIndex(cell);
@@ -154,7 +156,7 @@ void GridSprite::purgeSpriteAtIndex(int cell)
 void GridSprite::purgeSprites()
 {
     setVisible(false);
-    for (int cell = 0; cell < getTotalNumberOfSprites(); ++cell) {
+    for (int cell = 0; cell < cellCount(); ++cell) {
         if (m_tiles[cell])
             TextureCache::shared().removeTexture(m_tiles[cell]->getTexture());
         purgeSpriteAtIndex(cell);

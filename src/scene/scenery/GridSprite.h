@@ -38,9 +38,13 @@ public:
     const std::vector<Ref<Sprite>>& getArraySprite() const { return m_tiles; }
     /// The cell's top-left corner.
     Point getSpritePositionAtIndex(int cell) const;
+    // These three describe the grid; its cells stay those that `initWithNumberOfRows` made.
     int getNumberOfRows() const { return m_rows; }
+    void setNumberOfRows(int rows) { m_rows = rows; }
     int getNumberOfColumns() const { return m_columns; }
-    int getTotalNumberOfSprites() const { return m_rows * m_columns; }
+    void setNumberOfColumns(int columns) { m_columns = columns; }
+    int getTotalNumberOfSprites() const { return m_totalNumberOfSprites; }
+    void setTotalNumberOfSprites(int count) { m_totalNumberOfSprites = count; }
     int getWidth() const { return m_width; }
     void setWidth(int pixels) { m_width = pixels; }
     int getHeight() const { return m_height; }
@@ -80,7 +84,8 @@ public:
     void setbIsPurged(bool isPurged) { m_isPurged = isPurged; }
 
 private:
-    bool isCell(int cell) const { return cell >= 0 && cell < getTotalNumberOfSprites(); }
+    int cellCount() const { return static_cast<int>(m_tiles.size()); }
+    bool isCell(int cell) const { return cell >= 0 && cell < cellCount(); }
     bool hasFile(int cell) const { return cell >= 0 && cell < std::ssize(m_files) && !m_files[cell].empty(); }
     Point offsetOfCell(int cell) const;
     Sprite* addTile(int cell, Texture* texture, Point corner);
@@ -88,6 +93,7 @@ private:
 
     int m_rows = 0;
     int m_columns = 0;
+    int m_totalNumberOfSprites = 0;
     int m_width = 0;
     int m_height = 0;
     int m_originX = 0;

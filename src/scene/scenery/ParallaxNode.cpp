@@ -44,7 +44,8 @@ Point ParallaxNode::absolutePosition_() const
 
 void ParallaxNode::visit()
 {
-    if (const Point camera = GameCamera::sharedCamera()->getPosition(); camera != m_lastCameraPosition) {
+    if (const Point camera = GameCamera::sharedCamera()->getPosition();
+        !CGPointEqualToPoint(camera, m_lastCameraPosition)) {
         for (const PointObject* entry : m_entries) {
             if (Node* child = entry->getChild())
                 child->setPosition(entry->positionFor(camera));

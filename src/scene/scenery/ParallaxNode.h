@@ -21,6 +21,8 @@ public:
     Point getParallaxPos(const Node* child) const;
     /// The sum of its own and its ancestors' positions.
     Point absolutePosition_() const;
+    /// Exactly the same point: the scenery moves again at the least step of the camera.
+    static bool CGPointEqualToPoint(Point a, Point b) { return a.x == b.x && a.y == b.y; }
 
     void visit() override;
 

@@ -7,11 +7,25 @@
 
 namespace kivo {
 
+/// One highlight of the water-highlight file.
 struct WaterHighlightInfo {
+    const std::string& getFileName() const { return fileName; }
+    void setFileName(std::string name) { fileName = std::move(name); }
+    Point getPosition() const { return position; }
+    void setPosition(Point point) { position = point; }
+    float getScaleX() const { return scale.x; }
+    void setScaleX(float factor) { scale.x = factor; }
+    float getScaleY() const { return scale.y; }
+    void setScaleY(float factor) { scale.y = factor; }
+    int getTag() const { return tag; }
+    void setTag(int value) { tag = value; }
+
     /// Empty for a highlight that never shows.
     std::string fileName = {};
     Point position = {};
     Point scale = {};
+    /// Kept for the file's sake; nothing reads it.
+    int tag = 0;
     /// The parent of its sprite, while it is loaded.
     Weak<Node> holder = {};
 };
