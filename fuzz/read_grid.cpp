@@ -1,4 +1,4 @@
-// The input is a number of backgrounds in its first byte, then the grid file; the grids are then cut into tiles.
+// The input is a digit, the number of backgrounds up to 7, then the grid file; the grids are then cut into tiles.
 
 #include "Fuzz.h"
 #include "leveldata/readers/GridBackgroundDataParser.h"

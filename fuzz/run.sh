@@ -33,8 +33,8 @@ for level in {1..10}; do
     } >"corpus/level/$level"
     { cat "$level_file" && printf '\f' && { [[ ! -f $grid_file ]] || cat "$grid_file"; }; } >"corpus/read_level/$level"
     if [[ -f $grid_file ]]; then
-        # The first byte is the number of backgrounds, five lines each.
-        { printf "\\x$(printf %02x $(($(wc -l <"$grid_file") / 5)))" && cat "$grid_file"; } >"corpus/read_grid/$level"
+        # The first byte gives the number of backgrounds, five lines each.
+        { printf %s $(($(wc -l <"$grid_file") / 5 % 8)) && cat "$grid_file"; } >"corpus/read_grid/$level"
     fi
     for index in "${!water_levels[@]}"; do
         if ((water_levels[index] == level)) && [[ -f $water_file ]]; then
