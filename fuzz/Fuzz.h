@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "support/TestGame.h"
 #include "ui/screens/LoadingScene.h"
 
 #include <string_view>
+#include <utility>
 
 namespace kivo::test {
 
@@ -25,6 +27,26 @@ inline void playBriefly(TestGame& game, int level)
     }
     game.up({500, 200});
     game.tap(winSize().at(0.05f, 0.95f));
+}
+
+/// Opens each input of a target that calls one reader: what the input makes is freed after it, and the log, which a
+/// test game keeps, is dropped. Memory that grows from one input to the next makes libFuzzer look for a leak each time.
+class ReaderInput final {
+public:
+    ReaderInput()
+    {
+        setLogSink([](std::string_view) {});
+    }
+
+private:
+    ReleasePool m_pool;
+};
+
+/// What comes before the first form feed, and what after it.
+inline std::pair<std::string_view, std::string_view> splitAtFormFeed(std::string_view input)
+{
+    const std::size_t end = std::min(input.find('\f'), input.size());
+    return {input.substr(0, end), input.substr(std::min(end + 1, input.size()))};
 }
 
 /// Takes the first byte as a level's digit, where "0" is level 10.

@@ -8,9 +8,9 @@ void kivo::test::fuzz(TestGame& game, std::string_view input)
     const std::string number = std::to_string(level);
     for (const std::string& name : {"origlevel" + number + ".txt", "level" + number + "_img_parts_info-hd.txt",
                                     "level" + number + "_water_highlights-hd.txt"}) {
-        const std::size_t end = std::min(input.find('\f'), input.size());
-        game.assets().write(name, input.substr(0, end));
-        input.remove_prefix(std::min(end + 1, input.size()));
+        const auto [file, rest] = splitAtFormFeed(input);
+        game.assets().write(name, file);
+        input = rest;
     }
     game.restart([&] { game.userFolder().write("kivo.dat", "{}"); });
     playBriefly(game, level);

@@ -24,6 +24,9 @@ int NodeList::indexOf(const Node* node) const
 
 Node* NodeList::nodeAt(int index) const
 {
+    // Indices come from files too; a negative one names nothing, and counting it down would overflow.
+    if (index < 0)
+        return nullptr;
     for (Node* node : m_slots) {
         if (node && index-- == 0)
             return node;
@@ -55,6 +58,8 @@ void NodeList::removeFirstOccurrence(const Node* node)
 
 void NodeList::removeAt(int index)
 {
+    if (index < 0)
+        return;
     for (Weak<Node>& slot : m_slots) {
         if (slot && index-- == 0) {
             slot = nullptr;

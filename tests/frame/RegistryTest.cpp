@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace kivo::test {
 namespace {
 
@@ -61,6 +63,12 @@ TEST_F(Registry, ListsCloseUpOverWhatIsRemovedOrDies)
     EXPECT_EQ(list.at<Layer>(1), nullptr);
     EXPECT_EQ(list.at(2), nullptr);
     EXPECT_EQ(list.at(-1), nullptr);
+
+    // Indices come from files, so any int may arrive.
+    EXPECT_EQ(list.at(std::numeric_limits<int>::min()), nullptr);
+    for (const int outside : {std::numeric_limits<int>::min(), -1, 2})
+        list.removeAt(outside);
+    EXPECT_THAT(tagsOf(list), ElementsAre(2, 3));
 }
 
 TEST_F(Registry, AWalkSurvivesChangesToItsList)
