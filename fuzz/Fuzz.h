@@ -49,11 +49,18 @@ inline std::pair<std::string_view, std::string_view> splitAtFormFeed(std::string
     return {input.substr(0, end), input.substr(std::min(end + 1, input.size()))};
 }
 
+/// Takes the first byte as a digit, and so one of `choices` from 0; nothing gives 0.
+inline int takeDigit(std::string_view& input, int choices)
+{
+    const int digit = input.empty() ? 0 : static_cast<unsigned char>(input.front() - '0') % choices;
+    input.remove_prefix(input.empty() ? 0 : 1);
+    return digit;
+}
+
 /// Takes the first byte as a level's digit, where "0" is level 10.
 inline int takeLevel(std::string_view& input)
 {
-    const int digit = input.empty() ? 0 : static_cast<unsigned char>(input.front() - '0') % 10;
-    input.remove_prefix(input.empty() ? 0 : 1);
+    const int digit = takeDigit(input, 10);
     return digit == 0 ? 10 : digit;
 }
 

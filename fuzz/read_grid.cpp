@@ -8,8 +8,7 @@
 void kivo::test::fuzz(TestGame& game, std::string_view input)
 {
     const ReaderInput reading;
-    const int count = input.empty() ? 0 : static_cast<unsigned char>(input.front()) % 8;
-    input.remove_prefix(input.empty() ? 0 : 1);
+    const int count = takeDigit(input, 8);
     game.assets().write("level3_img_parts_info-hd.txt", input);
 
     // Shared trees are named apart from the level's own scenery.

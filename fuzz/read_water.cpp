@@ -19,8 +19,7 @@ void kivo::test::fuzz(TestGame& game, std::string_view input)
     }();
 
     constexpr int LEVELS[] = {3, 5, 6};
-    const int level = input.empty() ? 3 : LEVELS[static_cast<unsigned char>(input.front()) % 3];
-    input.remove_prefix(input.empty() ? 0 : 1);
+    const int level = LEVELS[takeDigit(input, 3)];
     game.assets().write("level" + std::to_string(level) + "_water_highlights-hd.txt", input);
 
     const Ref<WaterHighlights> highlights = WaterHighlights::create();

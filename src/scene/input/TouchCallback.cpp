@@ -8,6 +8,7 @@ bool TouchCallback::initWithTarget(GestureHandler handler)
     m_group = TouchGroupTag::None;
     m_gesture.timeValue = 0;
     setTarget(std::move(handler));
+    m_callBack = [this] { performCallback(); };
     return true;
 }
 
@@ -19,8 +20,7 @@ void TouchCallback::setTarget(GestureHandler handler)
 TouchCallbackResult TouchCallback::performCallback()
 {
     m_gesture.result = TouchCallbackResult::None;
-    m_callBack = [this] { m_gesture.result = m_handler(m_gesture); };
-    m_callBack();
+    m_gesture.result = m_handler(m_gesture);
     return m_gesture.result;
 }
 

@@ -64,7 +64,7 @@ public:
     /// Calls the handler at once with a fresh answer, and gives what it wrote.
     TouchCallbackResult performCallback();
     TouchCallbackResult performCallbackWithArg(int /*unused*/) { return performCallback(); }
-    /// The last call that was made; making it again asks the handler once more with the same record.
+    /// Asks the handler once more with the record as it stands.
     const std::function<void()>& getCallBack() const { return m_callBack; }
     void setCallBack(std::function<void()> call) { m_callBack = std::move(call); }
 
