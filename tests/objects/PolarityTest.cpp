@@ -211,6 +211,25 @@ TEST_F(PolarityTest, AClosedRailGoesRoundUntilATap)
     EXPECT_FALSE(hero().getSnappedTo());
 }
 
+TEST_F(PolarityTest, ARailThatEndsAtTheGroundLeavesNoSoundBehind)
+{
+    // The hero keeps its held kind until it is next in the air, which a hero set down on the ground is not.
+    for (const auto& [height, kindOnTheGround] : {std::pair{1.0f, SnapKind::Coil}, std::pair{3.0f, SnapKind::None}}) {
+        SCOPED_TRACE(height);
+        standIn(meadow().coil({.at = {0, height}}));
+        reachFrom(units(2, height + 3));
+        EXPECT_TRUE(game().isLooping("polarised"));
+        waitUntilFree();
+        land();
+        run(0.2f);
+        EXPECT_EQ(hero().getSnapObj(), kindOnTheGround);
+        EXPECT_FALSE(game().isLooping("polarised"));
+        pause();
+        resume();
+        EXPECT_FALSE(game().isLooping("polarised")) << "after a pause";
+    }
+}
+
 TEST_F(PolarityTest, AWallHidesARail)
 {
     standIn(meadow().coil({.at = {0, 30}, .radius = 8}).box({-20, 31}, {40, 32}));
@@ -297,29 +316,62 @@ TEST_F(PolarityTest, ACannonSwallowsTheHeroAndFiresItPastTheSpeedLimit)
     game().shot("cannon_fired");
 }
 
-TEST_F(PolarityTest, ACannonHoldsTheHeroAsItsOwnWhetherItStoodOrFell)
+TEST_F(PolarityTest, WhatTakesTheHeroHoldsItAsItsOwnHoweverItCameIn)
 {
-    for (const bool standing : {true, false}) {
-        SCOPED_TRACE(standing ? "standing" : "falling");
-        standIn(meadow().cannon({.at = {20, 2}}));
-        if (standing) {
-            teleport({units(20, 0).x, hero().getPosition().y});
-            ASSERT_EQ(hero().getState(), HeroState::OnGround);
-        } else {
-            fling(units(20, 6), {0, -20});
-        }
+    struct WayIn {
+        const char* name;
+        LevelFixture level;
+        std::function<void()> approach;
+        SnapKind holder;
+        const char* loop;
+        const char* release;
+        /// A cannon softens a blow from the running boss.
+        float knockBack;
+    };
+    const Point magnetAt = units(20, 30);
+    // The pull of a magnet that the player reached for takes a hero of 523 a second past the cap of 525 in the very
+    // step in which that magnet catches it.
+    const auto rushOntoTheMagnet = [&](float speed) {
+        return [=, this] {
+            fling(magnetAt - Point{15, 0}, {speed, 0});
+            hero().setTargetMagnet(&magnet());
+        };
+    };
+    const WayIn waysIn[] = {
+        {"standing by a cannon", meadow().cannon({.at = {20, 2}}),
+         [] {
+             teleport({units(20, 0).x, hero().getPosition().y});
+             ASSERT_EQ(hero().getState(), HeroState::OnGround);
+         },
+         SnapKind::Cannon, "canon_controlled", "canon_release_control", 1.5f},
+        {"falling into a cannon", meadow().cannon({.at = {20, 2}}),
+         [this] {
+             fling(units(20, 6), {0, -20});
+         },
+         SnapKind::Cannon, "canon_controlled", "canon_release_control", 1.5f},
+        {"rushing onto a magnet at 520", meadow().magnet({.at = magnetAt / LEVELSCALEFACTOR}), rushOntoTheMagnet(520),
+         SnapKind::Magnet, "magnet_controlled", "magnet_release_control", 5},
+        {"rushing onto a magnet at 523", meadow().magnet({.at = magnetAt / LEVELSCALEFACTOR}), rushOntoTheMagnet(523),
+         SnapKind::Magnet, "magnet_controlled", "magnet_release_control", 5},
+    };
+    for (const WayIn& way : waysIn) {
+        SCOPED_TRACE(way.name);
+        standIn(way.level);
+        way.approach();
         waitUntilHeld();
         run(0.5f);
-        EXPECT_EQ(hero().getSnapObj(), SnapKind::Cannon);
+        EXPECT_EQ(hero().getSnapObj(), way.holder);
         EXPECT_EQ(hero().getCurAction(), HeroAction::Snapped);
-        EXPECT_TRUE(game().isLooping("canon_controlled"));
+        EXPECT_TRUE(game().isLooping(way.loop));
+        pause();
+        resume();
+        EXPECT_TRUE(game().isLooping(way.loop)) << "after a pause";
 
-        // A blow from the running boss fires the hero, and is softened by the cannon.
-        const int releases = game().timesPlayed("canon_release_control");
+        const int releases = game().timesPlayed(way.release);
         EXPECT_FALSE(hero().getHitFromDamageSource(EDamageSource::BossRun, {1, 0}));
-        EXPECT_TRUE(isNear(hero().getSpeed(), Point{-204.75f, 102.375f} * 1.5f));
-        EXPECT_EQ(game().timesPlayed("canon_release_control"), releases + 1);
-        EXPECT_FALSE(game().isLooping("canon_controlled"));
+        EXPECT_TRUE(isNear(hero().getSpeed(), Point{-204.75f, 102.375f} * way.knockBack));
+        EXPECT_EQ(game().timesPlayed(way.release), releases + 1);
+        EXPECT_FALSE(game().isLooping(way.loop));
     }
 }
 

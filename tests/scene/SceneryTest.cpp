@@ -10,6 +10,8 @@
 #include "scene/scenery/WaterHighlights.h"
 #include "support/LevelTest.h"
 
+#include <filesystem>
+
 namespace kivo::test {
 
 class SceneryTest : public LevelTest {
@@ -20,9 +22,12 @@ protected:
         writePicture("Content_Level" + std::to_string(level) + "_Texture_Background_" + name + "-hd.png", color);
     }
 
-    void writePicture(const std::string& file, Color4 color)
+    void writePicture(const std::string& file, Color4 color, int size = 256)
     {
-        const Image image{256, 256, std::vector<Color4>(256UL * 256, color)};
+        const auto pixels = static_cast<std::size_t>(size) * static_cast<std::size_t>(size);
+        const Image image{size, size, std::vector<Color4>(pixels, color)};
+        // A picture of the pack is a link into it, which must not be written through.
+        std::filesystem::remove(game().assets().path() + file);
         ASSERT_TRUE(image.savePng(game().assets().path() + file));
     }
 
@@ -221,7 +226,7 @@ TEST_F(SceneryTest, HighlightsGlintOnlyInTheHerosLightsAndLoadNearTheHero)
     const Point glint = light({-150, 250}, true, 100);
     const Point overNoTile = light({200, 250}, true);
     const Point notTheHeros = light({20, 250}, false);
-    const Point dark = {-60, 250}; // on the red tile, but in no light
+    const Point dark = {-30, 250}; // on the red tile, but in no light
     highlights->updateHighlight();
     run(2.5f);
     highlights->updateHighlight();
@@ -245,6 +250,7 @@ TEST_F(SceneryTest, HighlightsGlintOnlyInTheHerosLightsAndLoadNearTheHero)
                       difference(lit.at(x, y).b, without.at(x, y).b), 0};
     };
     EXPECT_NEAR(added(glint).r, 170, 4) << "tiles are tinted as they load";
+    EXPECT_GT(added(glint + Point{70, 0}).r, 30) << "a glint is as wide as its light";
     EXPECT_LE(added(glint).g, 2);
     for (const Point nothing : {overNoTile, notTheHeros, dark})
         EXPECT_EQ(added(nothing), Color4{}) << nothing.x;
@@ -278,6 +284,32 @@ TEST_F(SceneryTest, DarknessMultipliesTheWorldAndMistVeilsItExceptAtLights)
     enterGreyLevel(1);
     EXPECT_EQ(level().getLightings()->getParent(), nullptr);
     EXPECT_NEAR(pixelAt(unlit).r, 100, 2);
+}
+
+TEST_F(SceneryTest, ALightCutsTheForegroundAsWideAsItIsWhateverTheSizeOfItsPicture)
+{
+    constexpr float RADIUS = 50;
+    const Point centre = units(-20, 10);
+    for (const int width : {256, 1024}) {
+        SCOPED_TRACE(width);
+        launch({.realGl = true});
+        writePicture("Content_Texture_FX_light_mask2.png", {255, 255, 255, 255}, width);
+        writePicture("red.png", {255, 0, 0, 255});
+        enter(LevelFixture().ground(-40, 40));
+
+        Sprite* foreground = Sprite::create(game().assets().path() + "red.png");
+        foreground->setPosition(centre);
+        foreground->setScale(2);
+        level().getForeGroundLayer()->addChild(foreground);
+        level().getLightings()->addLightObject(centre, RADIUS);
+        level().getLightings()->getListLights().back()->setbVisible(true);
+        for (int i = 0; i < 22; ++i)
+            game().frame(0.1f);
+        game().shot("foregroundCut" + std::to_string(width));
+
+        EXPECT_LT(pixelAt(centre - Point{0.7f * RADIUS, 0}).r, 60);
+        EXPECT_GT(pixelAt(centre - Point{1.3f * RADIUS, 0}).r, 190);
+    }
 }
 
 TEST_F(SceneryTest, TheForegroundShowsOverTheDarknessAndThinsOutAroundTheHero)

@@ -201,9 +201,12 @@ void Hero::stopAllLoopingSounds()
     running::audio().stopAllLoopingSounds();
 }
 
-/// The footsteps come back by themselves, with the next update on the ground.
+/// The footsteps come back by themselves, with the next update on the ground. The held kind outlives the hold until
+/// the hero is next in the air, so it is heard only while something holds the hero.
 void Hero::resumeAllLoopingSounds()
 {
+    if (!m_snappedTo)
+        return;
     switch (m_snapObj) {
     case SnapKind::Magnet: running::audio().loopSoundGame(Sound::MagnetSnapped); break;
     case SnapKind::Coil: running::audio().loopSoundGame(Sound::Polarized); break;

@@ -101,12 +101,13 @@ void Hero::addForceAirFriction(float dt)
     m_speed -= m_speed * (dt * HERO_FRICTION_COEF_AIR);
 }
 
+/// A capture in this very step may stop the hero dead or cap its speed, but the hero is held: neither standing nor
+/// falling.
 void Hero::limitSpeed()
 {
     const float speed = m_speed.length();
     if (speed < HERO_SPEED_MIN) {
         m_speed = {};
-        // A capture in this very step stops the hero dead, but it is held, not standing.
         if (!m_snappedTo)
             m_curAction = HeroAction::Static;
     } else if (m_state != HeroState::InAir) {
@@ -114,7 +115,8 @@ void Hero::limitSpeed()
             m_speed = m_speed.normalized() * HERO_SPEED_MAX_ON_GROUND;
     } else if (speed > HERO_SPEED_MAX && !m_temporaryDisableMaxSpeed) {
         m_speed = m_speed.normalized() * HERO_SPEED_MAX;
-        m_curAction = HeroAction::Fall;
+        if (!m_snappedTo)
+            m_curAction = HeroAction::Fall;
     }
 
     if (speed <= HERO_SPEED_MAX)

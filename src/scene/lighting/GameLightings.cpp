@@ -188,11 +188,11 @@ void GameLightings::renderHeroLight()
     }
 }
 
-/// At the scale that makes the light sprite as wide as the light's diameter, times the zoom; the mask takes it too.
+/// As wide as the light's diameter, times the zoom. The two pictures need not be the same size, so each is measured.
 void GameLightings::drawLight(const CLight& light, Point at, Point zoom)
 {
-    const float scale = light.getRadius() * 2 / m_lightSprite->getContentSize().width;
     Sprite* sprite = m_maskBlendActive ? m_lightMask : m_lightSprite;
+    const float scale = light.getRadius() * 2 / sprite->getContentSize().width;
     sprite->setPosition(at);
     sprite->setScaleXY(scale * zoom.x, scale * zoom.y);
     sprite->visit();
