@@ -28,6 +28,7 @@ public:
 
     /// Already mapped into the assets folder.
     const std::string& getFileName() const { return m_fileName; }
+    void setFileName(std::string name) { m_fileName = ResourceUtil::getFile(std::move(name)); }
     int getPriority() const { return m_priority; }
     void setPriority(int priority) { m_priority = priority; }
     int getTag() const { return m_tag; }

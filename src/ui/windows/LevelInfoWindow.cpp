@@ -6,8 +6,6 @@
 #include "objects/hero/Hero.h"
 #include "progress/GameSaveManager.h"
 #include "ui/Layout.h"
-#include "ui/windows/ConfirmWindow.h"
-#include "ui/windows/OptionsWindow.h"
 
 namespace kivo {
 
@@ -37,6 +35,11 @@ std::string LevelInfoWindow::timeText(int seconds)
 
 void LevelInfoWindow::updateForLevel(int level)
 {
+    for (Node* caption : std::initializer_list<Node*>{m_levelTitleSprite.get(), m_levelNumber.get()}) {
+        if (caption)
+            caption->setVisible(m_onWorldMap);
+    }
+
     GameSaveManager& saves = *GameSaveManager::sharedManager();
     SingleLevelSaveFile record = m_onWorldMap ? saves.retrieveSaveFileForLevel(level) : saves.activeLevelSaveFile();
     if (m_onWorldMap) {
@@ -83,14 +86,19 @@ void LevelInfoWindow::setBestTimeLabelWithTime(int seconds)
     if (known)
         m_bestTime->setString("best  " + timeText(seconds));
     m_bestTime->setVisible(known);
-    for (Sprite* line : m_bestTimeLines)
-        line->setVisible(known);
+    for (Sprite* line : {m_bestTimeLineUpper.get(), m_bestTimeLineLower.get()}) {
+        if (line)
+            line->setVisible(known);
+    }
 }
 
 void LevelInfoWindow::setTempSpriteVisible(bool visible)
 {
-    for (Sprite* sprite : m_pauseSprites)
-        sprite->setVisible(visible);
+    for (Sprite* sprite :
+         {m_pauseTitleSprite.get(), m_pauseQuitIcon.get(), m_pauseResetIcon.get(), m_pauseContinueIcon.get()}) {
+        if (sprite)
+            sprite->setVisible(visible);
+    }
 }
 
 void LevelInfoWindow::set_TouchEnabled(bool enabled)
@@ -185,26 +193,40 @@ void LevelInfoWindow::onPressReturnToWorldMap()
     tellOwner(&LevelPauseMenuDelegate::onPressReturnToWorldMap);
 }
 
-void LevelInfoWindow::ask(Question question)
+ConfirmWindow* LevelInfoWindow::confirmation() const
 {
-    setButtonsEnabled(false);
-    m_question = question;
-    confirmation().show();
+    switch (m_confirmState) {
+    case ConfirmState::Quit: return m_confirmReturn;
+    case ConfirmState::Reset: return m_confirmReset;
+    }
+    return nullptr;
 }
 
+void LevelInfoWindow::ask(ConfirmState question)
+{
+    setButtonsEnabled(false);
+    m_confirmState = question;
+    confirmation()->show();
+}
+
+/// A state set from outside may name neither question, and then the answer only closes the window.
 void LevelInfoWindow::onConfirmPressOk()
 {
     setVisible(false);
     setButtonsEnabled(false);
-    if (m_question == Question::Quit)
-        onPressReturnToWorldMap();
-    else if (Hero* hero = SpriteManager::sharedInstance()->getKivo())
-        hero->resetLevel();
+    switch (m_confirmState) {
+    case ConfirmState::Quit: onPressReturnToWorldMap(); break;
+    case ConfirmState::Reset:
+        if (Hero* hero = SpriteManager::sharedInstance()->getKivo())
+            hero->resetLevel();
+        break;
+    }
 }
 
 void LevelInfoWindow::onConfirmPressCancel()
 {
-    confirmation().hide();
+    if (ConfirmWindow* window = confirmation())
+        window->hide();
     setButtonsEnabled(true);
 }
 

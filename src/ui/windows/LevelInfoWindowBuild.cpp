@@ -3,11 +3,8 @@
 #include "engine/render/TextureCache.h"
 #include "frame/SpriteManager.h"
 #include "scene/GameLayer.h"
-#include "ui/CustomMenuItemLabel.h"
 #include "ui/Layout.h"
-#include "ui/windows/ConfirmWindow.h"
 #include "ui/windows/LevelInfoWindow.h"
-#include "ui/windows/OptionsWindow.h"
 
 namespace kivo {
 
@@ -59,8 +56,8 @@ LevelInfoWindow::Tally LevelInfoWindow::addTally(const char* icon, float iconY, 
         return label;
     };
     add(ui::picture(icon), {-0.14f, iconY});
-    addText("/", 0.08f);
-    return {addText("00", 0.05f), addText("00", 0.14f)};
+    Label* slash = addText("/", 0.08f);
+    return {.current = addText("00", 0.05f), .slash = slash, .maximum = addText("00", 0.14f)};
 }
 
 void LevelInfoWindow::createLevelMapMenuWithDelegate(LevelMapMenuDelegate* owner)
@@ -68,7 +65,7 @@ void LevelInfoWindow::createLevelMapMenuWithDelegate(LevelMapMenuDelegate* owner
     createBaseInfoWindowWithTitle("", owner);
     m_onWorldMap = true;
 
-    add(ui::picture("t_Level.png"), {-0.05f, 0.3f});
+    m_levelTitleSprite = add(ui::picture("t_Level.png"), {-0.05f, 0.3f});
     m_levelNumber = add(ui::label(""), {0.13f, 0.3f});
     m_levelNumber->setScale(2.8f);
     addBestTime();
@@ -84,8 +81,8 @@ void LevelInfoWindow::createLevelMapMenuWithDelegate(LevelMapMenuDelegate* owner
 
 void LevelInfoWindow::addBestTime()
 {
-    m_bestTimeLines = {add(ui::picture("new_line_hd.png"), {0, -0.06f}),
-                       add(ui::picture("new_line_hd.png"), {0, -0.16f})};
+    m_bestTimeLineUpper = add(ui::picture("new_line_hd.png"), {0, -0.06f});
+    m_bestTimeLineLower = add(ui::picture("new_line_hd.png"), {0, -0.16f});
     m_bestTime = add(ui::label("000000000"), {0.1f, -0.12f});
     m_bestTime->setAnchorPoint({1, 0.5f});
     setBestTimeLabelWithTime(0);
@@ -99,8 +96,8 @@ void LevelInfoWindow::createLevelPauseMenuWithDelegate(LevelPauseMenuDelegate* o
     addPauseButtons();
     addSettingsButton();
     addCompleteLayout();
-    m_confirmReturn = addConfirmation(Question::Quit, CONFIRM_QUIT_Z);
-    m_confirmReset = addConfirmation(Question::Reset, CONFIRM_RESET_Z);
+    m_confirmReturn = addConfirmation(ConfirmState::Quit, CONFIRM_QUIT_Z);
+    m_confirmReset = addConfirmation(ConfirmState::Reset, CONFIRM_RESET_Z);
 
     m_options = add(OptionsWindow::create(), {}, OPTIONS_Z);
     m_options->createOptionsWindowWithDelegate(this);
@@ -110,10 +107,10 @@ void LevelInfoWindow::createLevelPauseMenuWithDelegate(LevelPauseMenuDelegate* o
 
 void LevelInfoWindow::addPauseButtons()
 {
-    m_pauseSprites = {add(ui::picture("new_t_gamepaused_hd.png"), {0.01f, 0.31f}, TITLE_Z),
-                      add(ui::picture("new_btn_quit_hd.png"), LEFT_BUTTON, ICON_Z),
-                      add(ui::picture("new_btn_reset_hd.png"), MIDDLE_BUTTON, ICON_Z),
-                      add(ui::picture("new_btn_continue_hd.png"), RIGHT_BUTTON, ICON_Z)};
+    m_pauseTitleSprite = add(ui::picture("new_t_gamepaused_hd.png"), {0.01f, 0.31f}, TITLE_Z);
+    m_pauseQuitIcon = add(ui::picture("new_btn_quit_hd.png"), LEFT_BUTTON, ICON_Z);
+    m_pauseResetIcon = add(ui::picture("new_btn_reset_hd.png"), MIDDLE_BUTTON, ICON_Z);
+    m_pauseContinueIcon = add(ui::picture("new_btn_continue_hd.png"), RIGHT_BUTTON, ICON_Z);
     addMenu({createButton(LEFT_BUTTON, ui::pressing(this, &LevelInfoWindow::onPressReturnToWorldMapWillConfirm)),
              createButton(RIGHT_BUTTON, ui::pressing(this, &LevelInfoWindow::levelInfoWindowWillHide)),
              createButton(MIDDLE_BUTTON, ui::pressing(this, &LevelInfoWindow::onPressPauseReset))});
@@ -135,20 +132,20 @@ void LevelInfoWindow::addCompleteLayout()
     m_replayLabel = ui::label("replay");
 
     const auto item = [this](Label* text, float x, void (LevelInfoWindow::*handler)()) {
-        MenuItem* caption = CustomMenuItemLabel::create(text, ui::pressing(this, handler));
+        CustomMenuItemLabel* caption = CustomMenuItemLabel::create(text, ui::pressing(this, handler));
         caption->setPosition(onPanel({x, -0.35f}));
         return caption;
     };
-    m_completeMenu =
-        add(CustomMenu::create({item(m_replayLabel, -0.3f, &LevelInfoWindow::onPressReplay),
-                                item(ui::label("next level"), 0.3f, &LevelInfoWindow::onPressReturnToWorldMap)}),
-            {}, COMPLETE_MENU_Z);
+    m_completeMenuContinue = item(ui::label("next level"), 0.3f, &LevelInfoWindow::onPressReturnToWorldMap);
+    m_completeMenu = add(
+        CustomMenu::create({item(m_replayLabel, -0.3f, &LevelInfoWindow::onPressReplay), m_completeMenuContinue.get()}),
+        {}, COMPLETE_MENU_Z);
 }
 
-ConfirmWindow* LevelInfoWindow::addConfirmation(Question question, int zOrder)
+ConfirmWindow* LevelInfoWindow::addConfirmation(ConfirmState question, int zOrder)
 {
     ConfirmWindow* window = add(ConfirmWindow::create(), {}, zOrder);
-    if (question == Question::Quit)
+    if (question == ConfirmState::Quit)
         window->createConfirmWindowWithPrompt(ConfirmPrompt::Return, ConfirmButtonStyle::Quit, this);
     else
         window->createConfirmWindowWithPrompt(ConfirmPrompt::Restart, ConfirmButtonStyle::Standard, this);

@@ -27,6 +27,7 @@ void PanelWindow::fitToScreen()
 void PanelWindow::addPanel()
 {
     m_background = ui::picture("new_bg_ui_hd.png");
+    m_bgSize = m_background->boundingBox().size;
     addChild(m_background);
     setVisible(false);
 }
@@ -39,7 +40,7 @@ void PanelWindow::addMenu(std::initializer_list<MenuItem*> items, int zOrder)
 
 Point PanelWindow::onPanel(Point place) const
 {
-    return m_background->getContentSize().at(place.x, place.y);
+    return m_bgSize.at(place.x, place.y);
 }
 
 MenuItem* PanelWindow::createButton(Point place, MenuItem::Callback callback) const

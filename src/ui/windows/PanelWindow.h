@@ -20,6 +20,11 @@ public:
     void setSpriteBackground(Sprite* background) { m_background = background; }
     CustomMenu* getMenu() const { return m_menu; }
     void setMenu(CustomMenu* menu) { m_menu = menu; }
+    /// The panel's size as it was made, which places on it are fractions of.
+    float getBgWidth() const { return m_bgSize.width; }
+    void setBgWidth(float width) { m_bgSize.width = width; }
+    float getBgHeight() const { return m_bgSize.height; }
+    void setBgHeight(float height) { m_bgSize.height = height; }
 
 protected:
     /// Comes first in a build, and leaves the window hidden.
@@ -41,6 +46,7 @@ protected:
 private:
     Ref<Sprite> m_background;
     Ref<CustomMenu> m_menu;
+    Size m_bgSize;
 };
 
 } // namespace kivo

@@ -47,6 +47,9 @@ public:
     void setCurrentIndex(int page) { m_pageIndex = page; }
     int getCurrentTutorialIndex() const { return m_tutorialIndex; }
     void setCurrentTutorialIndex(int tutorial) { m_tutorialIndex = tutorial; }
+    /// In the level's game points.
+    const std::vector<Rect>& getTutorialRects() const { return m_triggers; }
+    void setTutorialRects(std::vector<Rect> rects) { m_triggers = std::move(rects); }
     /// Whatever stands behind the pages; it goes with them.
     void setBackdrop(Node* backdrop) { m_backdrop = backdrop; }
 
