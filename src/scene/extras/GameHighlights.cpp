@@ -102,7 +102,8 @@ void GameHighlights::keepTilesNearHero()
     const Hero* hero = SpriteManager::sharedInstance()->getKivo();
     if (!hero)
         return;
-    for (int cell = 0; cell < m_gridSprite->getTotalNumberOfSprites(); ++cell) {
+    // The cells that the grid has, whatever its stored count says.
+    for (int cell = 0; cell < std::ssize(m_gridSprite->getArraySprite()); ++cell) {
         const Point centre = m_gridSprite->getSpritePositionAtIndex(cell) + TO_TILE_CENTRE;
         if (centre.distanceTo(hero->getPosition()) < TILE_REACH)
             m_gridSprite->reinitSpriteAtIndex(cell);
